@@ -28,7 +28,7 @@ constexpr char notice_line_text[] = "A simulated 8-bit computer for teaching and
 constexpr char notice_block_text[] =
     "The Ondrakite workbench shows how a computer works: key a program in from the front panel or "
     "the keypad, step it with every phase explained, and watch it drive its devices.\n\n"
-    "Use it freely for teaching and learning. It comes with no warranty of any kind.";
+    "Use it freely for teaching and learning. It comes with no warranty.";
 
 QLabel* add_label(QWidget& form, const QString& name, int left, int top, int width, int height) {
     auto* label = new QLabel(&form);
@@ -50,6 +50,7 @@ AboutForm::AboutForm(QWidget* parent)
     setObjectName("ABOUT");
     setWindowTitle("Form1");
     setFixedSize(twips_to_pixels(5055), twips_to_pixels(4440));
+    use_design_font(*this);
     move(twips_to_pixels(7605), twips_to_pixels(4305));
 
     QPalette grey = icon_picture_->palette();

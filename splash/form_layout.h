@@ -1,6 +1,7 @@
 #pragma once
 // Placing controls by their design measures in twips (15 twips to the pixel).
 
+#include <QFont>
 #include <QFrame>
 #include <QString>
 #include <QWidget>
@@ -12,6 +13,13 @@ inline int twips_to_pixels(int twips) { return static_cast<int>(std::lround(twip
 
 inline void place_twips(QWidget& control, int left, int top, int width, int height) {
     control.setGeometry(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width), twips_to_pixels(height));
+}
+
+// The design's measures were made for an 8-point face: a form takes the same size of text.
+inline void use_design_font(QWidget& form) {
+    QFont font = form.font();
+    font.setPixelSize(11);
+    form.setFont(font);
 }
 
 // A horizontal line control from (x1, y) to (x2, y), in twips.

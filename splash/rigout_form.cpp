@@ -35,6 +35,7 @@ RigoutForm::RigoutForm(const QString& install_root, QWidget* parent)
     setObjectName("harness");
     setWindowTitle("Test harness for splash.dll");
     setFixedSize(twips_to_pixels(4440), twips_to_pixels(2040));
+    use_design_font(*this);
 
     add_caption(*this, "Label1", "About Boxes", 330, 120);
     struct AboutButton {
