@@ -5,11 +5,10 @@
 #include <QFrame>
 #include <QString>
 #include <QWidget>
-#include <cmath>
+
+#include "platform/units.h"
 
 namespace ondrakite {
-
-inline int twips_to_pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 inline void place_twips(QWidget& control, int left, int top, int width, int height) {
     control.setGeometry(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width), twips_to_pixels(height));

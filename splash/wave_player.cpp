@@ -1,5 +1,7 @@
 #include "splash/wave_player.h"
 
+#include "platform/wave_header.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -7,7 +9,6 @@
 #include <QEventLoop>
 #include <QMediaDevices>
 #include <QTimer>
-#include <QtEndian>
 #include <optional>
 
 namespace ondrakite {
@@ -20,32 +21,17 @@ struct PcmSound {
     int duration_ms = 0;
 };
 
-quint32 u32_at(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
-quint16 u16_at(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
-
-// The PCM format and samples of a RIFF image; nothing for anything else.
+// The 16-bit PCM format and samples of a RIFF image; nothing for anything else.
 std::optional<PcmSound> read_riff(const QByteArray& riff) {
-    if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE") return std::nullopt;
+    const std::optional<WaveFormat> header = parse_wave_header(riff);
+    if (!header || header->format_tag != 1 || header->bits_per_sample != 16) return std::nullopt;
     PcmSound sound;
-    bool have_format = false;
-    for (qsizetype at = 12; at + 8 <= riff.size();) {
-        const QByteArray id = riff.mid(at, 4);
-        const qsizetype size = u32_at(riff, at + 4);
-        const qsizetype body = at + 8;
-        if (size > riff.size() - body) return std::nullopt;
-        if (id == "fmt " && size >= 16) {
-            if (u16_at(riff, body) != 1 || u16_at(riff, body + 14) != 16) return std::nullopt;  // 16-bit PCM only
-            sound.format.setChannelCount(u16_at(riff, body + 2));
-            sound.format.setSampleRate(static_cast<int>(u32_at(riff, body + 4)));
-            sound.format.setSampleFormat(QAudioFormat::Int16);
-            have_format = true;
-        } else if (id == "data") {
-            sound.samples = riff.mid(body, size);
-        }
-        at = body + size + (size & 1);
-    }
-    if (!have_format || sound.samples.isEmpty() || !sound.format.isValid()) return std::nullopt;
-    sound.duration_ms = static_cast<int>(sound.format.durationForBytes(static_cast<qint32>(sound.samples.size())) / 1000);
+    sound.format.setChannelCount(header->channels);
+    sound.format.setSampleRate(header->sample_rate);
+    sound.format.setSampleFormat(QAudioFormat::Int16);
+    sound.samples = riff.mid(header->data_offset, header->data_size);
+    sound.duration_ms = static_cast<int>(wave_duration(*header).count());
+    if (sound.samples.isEmpty() || !sound.format.isValid()) return std::nullopt;
     return sound;
 }
 
