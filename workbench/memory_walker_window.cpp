@@ -180,8 +180,8 @@ MemoryWalkerWindow* open_memory_walker(QMdiArea& area, Machine& machine, EngineH
         return open;
     }
     auto* window = new MemoryWalkerWindow(machine, hooks);
-    QMdiSubWindow* child = add_mdi_child(area, window);
     // Only the height can change.
+    QMdiSubWindow* child = add_mdi_child(area, window, false);
     child->setFixedWidth(twips_to_pixels(4200));
     child->resize(child->width(), twips_to_pixels(3000));
     window->set_first_visible_row(ram_start);

@@ -20,11 +20,11 @@ QWidget* find_mdi_form(QMdiArea& area, const QString& form_name) {
     return child != nullptr ? child->widget() : nullptr;
 }
 
-QMdiSubWindow* add_mdi_child(QMdiArea& area, QWidget* form) {
+QMdiSubWindow* add_mdi_child(QMdiArea& area, QWidget* form, bool maximisable) {
     QMdiSubWindow* child = area.addSubWindow(form);
     child->setAttribute(Qt::WA_DeleteOnClose);
     const bool fixed = form->minimumSize() == form->maximumSize();
-    if (fixed) {
+    if (fixed || !maximisable) {
         child->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     }

@@ -17,8 +17,9 @@ QMdiSubWindow* find_mdi_child(QMdiArea& area, const QString& form_name);
 QWidget* find_mdi_form(QMdiArea& area, const QString& form_name);
 
 // Puts a new form into the area as a child window that is deleted once closed and shows it.
-// A fixed-size form gets a frame of fixed size with no maximise button.
-QMdiSubWindow* add_mdi_child(QMdiArea& area, QWidget* form);
+// A fixed-size form gets a frame of fixed size; it and a form that is not `maximisable` get
+// no maximise button.
+QMdiSubWindow* add_mdi_child(QMdiArea& area, QWidget* form, bool maximisable = true);
 
 // Brings the named child to the front; when none is open, puts the form that `make` builds
 // into the area first, `down_twips` below the top of `beside` when one is given. Returns the

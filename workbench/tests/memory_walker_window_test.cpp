@@ -90,6 +90,8 @@ TEST_F(MemoryWalkerTest, OnlyTheHeightCanChange) {
     frame.resize(600, 400);
     EXPECT_EQ(frame.width(), twips_to_pixels(4200));
     EXPECT_EQ(frame.height(), 400);
+    EXPECT_FALSE(frame.isHidden());
+    EXPECT_FALSE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
 TEST_F(MemoryWalkerTest, DataEditsGoStraightIntoTheCell) {
