@@ -16,6 +16,7 @@ namespace ondrakite {
 FindAddressDialog::FindAddressDialog(MemoryWalkerWindow& walker, QWidget* parent)
     : QWidget(parent), walker_(&walker) {
     setObjectName(find_address_tag);
+    set_form_tag(*this, find_address_tag);
     setWindowTitle("Find Address ?");
 
     auto* label = new QLabel("Address $", this);

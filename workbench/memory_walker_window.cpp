@@ -65,6 +65,7 @@ QFont grid_font(bool bold) {
 MemoryWalkerWindow::MemoryWalkerWindow(Machine& machine, EngineHooks& hooks, QWidget* parent)
     : QWidget(parent), machine_(machine), hooks_(hooks) {
     setObjectName(memory_walker_tag);
+    set_form_tag(*this, memory_walker_tag);
     setWindowTitle("Memory Walker");
     machine_.windows.memory_walker_open = -1;
 

@@ -32,6 +32,7 @@ Control* make_control(QWidget* parent, const char* name, const char* caption, in
 BreakpointWindow::BreakpointWindow(Machine& machine, EngineHooks& hooks, QWidget* parent)
     : QWidget(parent), machine_(machine), hooks_(hooks) {
     setObjectName(breakpoint_window_name);
+    set_form_tag(*this, QString());
     setWindowTitle("Break Points");
     setFixedSize(twips_to_pixels(2550), twips_to_pixels(2895));
 

@@ -25,6 +25,7 @@ QPushButton* make_button(QWidget* parent, const char* name, const char* caption,
 
 ClockWindow::ClockWindow(Machine& machine, QWidget* parent) : QWidget(parent), machine_(machine) {
     setObjectName(clock_window_tag);
+    set_form_tag(*this, clock_window_tag);
     setWindowTitle("Set the System Clock");
     setFixedSize(twips_to_pixels(3600), twips_to_pixels(1140));
     setAutoFillBackground(true);

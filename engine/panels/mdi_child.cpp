@@ -7,6 +7,8 @@
 
 namespace ondrakite {
 
+void set_form_tag(QWidget& form, const QString& tag) { form.setProperty(form_tag_property, tag); }
+
 QMdiSubWindow* find_mdi_child(QMdiArea& area, const QString& form_name) {
     for (QMdiSubWindow* child : area.subWindowList()) {
         if (child->isHidden()) continue;  // closed, its deletion pending

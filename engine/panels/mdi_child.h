@@ -9,6 +9,11 @@ class QWidget;
 
 namespace ondrakite {
 
+// The dynamic property that holds a form's project tag (empty for a window that projects do
+// not record), and the setter the forms use.
+inline constexpr const char* form_tag_property = "Tag";
+void set_form_tag(QWidget& form, const QString& tag);
+
 // The shown child window whose form carries this name, or nullptr. A child already closed
 // (its deletion pending) does not count.
 QMdiSubWindow* find_mdi_child(QMdiArea& area, const QString& form_name);

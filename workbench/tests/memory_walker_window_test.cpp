@@ -13,6 +13,7 @@
 
 #include "engine/core/testing/recording_hooks.h"
 #include "engine/panels/breakpoint_window.h"
+#include "engine/panels/clock_window.h"
 #include "engine/panels/mdi_child.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/units.h"
@@ -223,6 +224,20 @@ TEST_F(MemoryWalkerTest, ReopenedWalkerStartsAtRamAgain) {
     close_memory_walker(area);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(open_walker().first_visible_row(), 0x4000);
+}
+
+TEST_F(MemoryWalkerTest, FormNamesAndProjectTags) {
+    MemoryWalkerWindow& walker = open_walker();
+    walker.toolbar_button_click("BREAK");
+    walker.toolbar_button_click("FIND");
+    open_clock_window(area, machine);
+    struct Case { const char* name; const char* tag; };
+    for (Case c : {Case{"mDisplay", "mDisplay"}, {"breakp", ""}, {"find_add", "find_add"},
+                   {"System_clock", "System_clock"}}) {
+        QWidget* form = find_mdi_form(area, c.name);
+        ASSERT_NE(form, nullptr) << c.name;
+        EXPECT_EQ(form->property(form_tag_property).toString(), c.tag) << c.name;
+    }
 }
 
 class FindAddressTest : public MemoryWalkerTest {
