@@ -15,6 +15,7 @@
 #include "engine/panels/breakpoint_window.h"
 #include "engine/panels/clock_window.h"
 #include "engine/panels/mdi_child.h"
+#include "engine/panels/qt_engine_hooks.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/units.h"
 #include "workbench/find_address_dialog.h"
@@ -238,6 +239,24 @@ TEST_F(MemoryWalkerTest, FormNamesAndProjectTags) {
         ASSERT_NE(form, nullptr) << c.name;
         EXPECT_EQ(form->property(form_tag_property).toString(), c.tag) << c.name;
     }
+}
+
+TEST_F(MemoryWalkerTest, TheSeamReachesTheWalkerWhileItIsOpen) {
+    QtEngineHooks seam(machine);
+    MemoryWalkerWindow* walker = open_memory_walker(area, machine, seam, &seam.memory_views);
+    EXPECT_EQ(seam.memory_views.get(), walker);
+    ChangedRows changed(model(*walker));
+    seam.set_memory_walker_background(walker_white);
+    EXPECT_EQ(walker->background(), walker_white);
+    seam.refresh_memory_views();
+    EXPECT_EQ(changed.ranges.size(), 1u);
+
+    close_memory_walker(area);
+    EXPECT_EQ(seam.memory_views.get(), nullptr);
+    seam.refresh_memory_views();
+    seam.set_memory_walker_background(walker_grey);
+    EXPECT_EQ(changed.ranges.size(), 1u);
+    EXPECT_EQ(walker->background(), walker_white);
 }
 
 class FindAddressTest : public MemoryWalkerTest {
