@@ -1,0 +1,30 @@
+#pragma once
+// Open and save dialogs with common dialog filter strings and flags.
+#include "platform/dialog_provider.h"
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace ondrakite {
+
+namespace ofn {
+inline constexpr int read_only = 0x1;
+inline constexpr int overwrite_prompt = 0x2;
+inline constexpr int hide_read_only = 0x4;
+inline constexpr int no_change_dir = 0x8;
+inline constexpr int path_must_exist = 0x800;
+inline constexpr int file_must_exist = 0x1000;
+}  // namespace ofn
+
+// "Desc(*.x)|*.x|All files|*.*" as Qt name filters ("Desc(*.x)", "All files (*.*)");
+// patterns separated by ";" become blank-separated.
+QStringList qt_name_filters(const QString& filter);
+
+// The chosen full path, std::nullopt on cancel.
+std::optional<QString> show_file_dialog(const FileDialogRequest& request);
+std::optional<QString> show_open_dialog(const QString& title, const QString& filter, int flags = 0,
+                                        const QString& initial_name = {});
+std::optional<QString> show_save_dialog(const QString& title, const QString& filter, int flags = 0,
+                                        const QString& initial_name = {});
+
+}  // namespace ondrakite

@@ -1,0 +1,210 @@
+#include "platform/profile.h"
+
+#include "platform/file_names.h"
+#include <QFile>
+#include <QSaveFile>
+#include <optional>
+
+namespace ondrakite {
+
+namespace {
+
+// One line of the file: its text without the line end, and where the next line starts.
+struct Line {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    qsizetype next = 0;
+};
+
+enum class LineKind { other, section, key };
+
+struct ParsedLine {
+    LineKind kind = LineKind::other;
+    QString name;   // section or key name, trimmed
+    QString value;  // key value, trimmed
+    qsizetype equals = -1;  // byte offset of "=" in a key line
+};
+
+std::vector<Line> split_lines(const QByteArray& bytes) {
+    std::vector<Line> lines;
+    qsizetype begin = 0;
+    while (begin < bytes.size()) {
+        const qsizetype newline = bytes.indexOf('\n', begin);
+        Line line;
+        line.begin = begin;
+        if (newline < 0) {
+            line.end = line.next = bytes.size();
+        } else {
+            line.end = (newline > begin && bytes[newline - 1] == '\r') ? newline - 1 : newline;
+            line.next = newline + 1;
+        }
+        lines.push_back(line);
+        begin = line.next;
+    }
+    return lines;
+}
+
+ParsedLine parse_line(const QByteArray& bytes, const Line& line) {
+    const QByteArray raw = bytes.mid(line.begin, line.end - line.begin);
+    const QString text = QString::fromUtf8(raw).trimmed();
+    ParsedLine parsed;
+    if (text.startsWith(u'[')) {
+        parsed.kind = LineKind::section;
+        const qsizetype close = text.indexOf(u']');
+        parsed.name = (close < 0 ? text.mid(1) : text.mid(1, close - 1)).trimmed();
+    } else if (!text.startsWith(u';')) {
+        const qsizetype equals = raw.indexOf('=');
+        if (equals >= 0) {
+            parsed.kind = LineKind::key;
+            parsed.name = QString::fromUtf8(raw.left(equals)).trimmed();
+            parsed.value = QString::fromUtf8(raw.mid(equals + 1)).trimmed();
+            parsed.equals = line.begin + equals;
+        }
+    }
+    return parsed;
+}
+
+bool same_name(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Where a section and a key stand in the file.
+struct Location {
+    std::optional<std::size_t> section;   // index of the header line
+    std::size_t last_key_or_header = 0;   // the line a new key goes after
+    std::optional<std::size_t> key;       // index of the key line
+    ParsedLine key_line;
+};
+
+Location locate(const QByteArray& bytes, const std::vector<Line>& lines, const QString& section,
+                const QString& key) {
+    Location where;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ParsedLine parsed = parse_line(bytes, lines[i]);
+        if (parsed.kind == LineKind::section) {
+            if (where.section)
+                break;  // the end of our section; later sections of the same name are not read
+            if (same_name(parsed.name, section)) {
+                where.section = i;
+                where.last_key_or_header = i;
+            }
+        } else if (where.section && parsed.kind == LineKind::key) {
+            where.last_key_or_header = i;
+            if (!where.key && same_name(parsed.name, key)) {
+                where.key = i;
+                where.key_line = parsed;
+            }
+        }
+    }
+    return where;
+}
+
+std::optional<QByteArray> read_file(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+std::optional<QString> read_value(const QString& section, const QString& key, const QString& file) {
+    const std::optional<QByteArray> bytes = read_file(resolve_path_no_case(file));
+    if (!bytes)
+        return std::nullopt;
+    const Location where = locate(*bytes, split_lines(*bytes), section, key);
+    if (!where.key)
+        return std::nullopt;
+    QString value = where.key_line.value;
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+        value = value.mid(1, value.size() - 2);
+    return value;
+}
+
+QByteArray line_end_of(const QByteArray& bytes) {
+    const qsizetype newline = bytes.indexOf('\n');
+    if (newline > 0 && bytes[newline - 1] != '\r')
+        return "\n";
+    return "\r\n";
+}
+
+bool breaks_lines(const QString& text) { return text.contains(u'\n') || text.contains(u'\r'); }
+
+}  // namespace
+
+QString get_private_profile_string(const QString& section, const QString& key,
+                                   const QString& default_value, int buffer_size,
+                                   const QString& file) {
+    if (buffer_size < 1)
+        return {};
+    QString value;
+    if (const std::optional<QString> found = read_value(section, key, file)) {
+        value = *found;
+    } else {
+        value = default_value;
+        while (!value.isEmpty() && value.back() == u' ')
+            value.chop(1);
+    }
+    value.truncate(buffer_size - 1);
+    return value;
+}
+
+int get_private_profile_int(const QString& section, const QString& key, int default_value,
+                            const QString& file) {
+    const std::optional<QString> value = read_value(section, key, file);
+    if (!value || value->isEmpty())
+        return default_value;
+    qsizetype i = 0;
+    const bool negative = value->at(0) == u'-';
+    if (negative || value->at(0) == u'+')
+        ++i;
+    long long number = 0;
+    for (; i < value->size() && value->at(i).isDigit() && value->at(i).unicode() < 128; ++i) {
+        number = number * 10 + (value->at(i).unicode() - u'0');
+        if (number > 0xFFFFFFFFLL)
+            break;  // a 32-bit result keeps only its low bits anyway
+    }
+    // The Windows function returns an unsigned 32-bit number; callers read it as signed.
+    return static_cast<int>(static_cast<std::uint32_t>(negative ? -number : number));
+}
+
+bool write_private_profile_string(const QString& section, const QString& key,
+                                  const QString& value, const QString& file) {
+    if (breaks_lines(section) || breaks_lines(key) || breaks_lines(value) || key.contains(u'=') ||
+        section.contains(u']') || key.trimmed().isEmpty())
+        return false;
+    const QString path = resolve_path_no_case(file);
+    QByteArray bytes;
+    if (QFile::exists(path)) {
+        const std::optional<QByteArray> existing = read_file(path);
+        if (!existing)
+            return false;
+        bytes = *existing;
+    }
+    const QByteArray original = bytes;
+    const QByteArray eol = line_end_of(bytes);
+    const std::vector<Line> lines = split_lines(bytes);
+    const Location where = locate(bytes, lines, section, key);
+    const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
+
+    if (where.key) {
+        const Line& line = lines[*where.key];
+        // Keep the key as the file spells it; only what follows "=" changes.
+        bytes.replace(where.key_line.equals + 1, line.end - where.key_line.equals - 1, value.toUtf8());
+    } else if (where.section) {
+        const Line& after = lines[where.last_key_or_header];
+        QByteArray insert = entry + eol;
+        if (after.next == after.end)
+            insert.prepend(eol);  // the last line of the file had no line end
+        bytes.insert(after.next, insert);
+    } else {
+        if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+            bytes += eol;
+        bytes += '[' + section.toUtf8() + ']' + eol + entry + eol;
+    }
+
+    if (bytes == original && QFile::exists(path))
+        return true;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return false;
+    return out.commit();
+}
+
+}  // namespace ondrakite
