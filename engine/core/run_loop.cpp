@@ -1,0 +1,197 @@
+#include "engine/core/run_loop.h"
+
+#include "engine/core/cpu_reset.h"
+#include "engine/core/hook_gates.h"
+#include "engine/core/interpreter.h"
+#include "engine/core/memory_bus.h"
+#include "engine/core/state_machine_error.h"
+
+namespace ondrakite {
+
+void check_reset_address(Machine& machine) {
+    if (machine.power_on == 1 && machine.cpu.program_counter == 0)
+        machine.machine_mode = MachineMode::reset;
+}
+
+void show_mode_status(const Machine& machine, EngineHooks& hooks) {
+    hooks.set_status_text(mode_status_panel, mode_word(machine.machine_mode));
+}
+
+namespace {
+
+class RunLoop {
+public:
+    RunLoop(Machine& machine, EngineHooks& hooks) : m_(machine), h_(hooks), cpu_(machine.cpu) {}
+
+    void run() {
+        while (m_.machine_mode != MachineMode::reset) {
+            if (m_.machine_mode == MachineMode::run) run_section();
+            if (m_.machine_mode == MachineMode::step) step_section();
+            update_register_display_if_open(m_, h_);
+            if (m_.machine_mode == MachineMode::run)
+                update_panel_lamps_if_open(m_, h_, cpu_.memory_data_register, cpu_.program_counter);
+            h_.let_events_run();
+            interrupt_test();
+            if (m_.machine_mode == MachineMode::step || m_.machine_mode == MachineMode::idle) park();
+            if (m_.power_on == 0) return;  // power off has already cleared memory
+        }
+        end_with_reset();
+    }
+
+private:
+    bool mode_is(MachineMode mode) const { return m_.machine_mode == mode; }
+
+    void run_section() {
+        if (m_.previous_mode == MachineMode::step) {  // leaving the parked state
+            h_.skip_event_pumps(0);
+            m_.memory_cells.set_marker(cpu_.program_counter, 0);
+            refresh_memory_views_if_open(m_, h_);
+            show_mode_status(m_, h_);
+            h_.let_events_run();
+        }
+        check_reset_address(m_);
+        if (mode_is(MachineMode::run)) trap_paper_tape();
+        if (!mode_is(MachineMode::run)) return;
+        if (m_.previous_mode != MachineMode::run) {
+            // The first instruction of a run is not tested for a breakpoint, so Run at a
+            // breakpoint goes on.
+            m_.previous_mode = MachineMode::run;
+            show_mode_status(m_, h_);
+            execute_instruction(m_, h_);
+        } else if (m_.memory_cells.breakpoint_at(cpu_.program_counter) == breakpoint_set) {
+            m_.machine_mode = MachineMode::idle;
+            h_.skip_event_pumps(0);
+            m_.memory_cells.set_marker(cpu_.program_counter, pc_marker_set);
+            cpu_.current_instruction_address = cpu_.program_counter;
+            h_.let_events_run();
+            refresh_memory_views_if_open(m_, h_);
+        } else {
+            execute_instruction(m_, h_);
+        }
+        h_.let_events_run();
+    }
+
+    void step_section() {
+        h_.skip_event_pumps(0);
+        if (m_.previous_mode != MachineMode::step) {
+            show_mode_status(m_, h_);
+            h_.let_events_run();
+        }
+        check_reset_address(m_);
+        if (mode_is(MachineMode::step)) trap_paper_tape();
+        if (!mode_is(MachineMode::step)) return;
+        execute_instruction(m_, h_);
+        m_.memory_cells.set_marker(cpu_.current_instruction_address, 0);
+        refresh_memory_views_if_open(m_, h_);
+        m_.memory_cells.set_marker(cpu_.program_counter, pc_marker_set);
+        h_.let_events_run();
+        refresh_memory_views_if_open(m_, h_);
+        const int32_t next_opcode = m_.memory_cells.value_at(cpu_.program_counter);
+        if (m_.keypad_open()) h_.show_keypad_address_data(cpu_.program_counter, next_opcode);
+        if (m_.switch_panel_open())
+            update_panel_lamps_if_open(m_, h_, next_opcode, cpu_.program_counter);
+        m_.previous_mode = MachineMode::step;
+    }
+
+    void trap_paper_tape() {
+        if (m_.power_on == 1 && m_.output_plugged(paper_tape_port)) h_.trap_paper_tape_calls();
+    }
+
+    // Tested once a pass, after the instruction.
+    void interrupt_test() {
+        if (cpu_.interrupt_mask == 1 && cpu_.interrupt_request == 1) {
+            if (cpu_.interrupt_vector_loaded != loaded)
+                report_state_machine_error(m_, h_, error_interrupt_vector_not_loaded);
+            else if (cpu_.stack_pointer_loaded == loaded)
+                enter_interrupt();
+            else
+                report_state_machine_error(m_, h_, error_interrupt_stack_not_loaded);
+        }
+        h_.let_events_run();
+    }
+
+    void enter_interrupt() {
+        h_.set_status_text(message_panel, "SERVICING INTERRUPT");
+        narrate(m_, h_, 254, 105, 163, cpu_.stack_pointer);
+        write_memory(m_, h_, BusMode::via_stack_pointer, cpu_.program_counter & 0xFF);
+        narrate(m_, h_, 0, 117, 0);
+        write_memory(m_, h_, BusMode::via_stack_pointer, cpu_.program_counter / 256);
+        narrate(m_, h_, 0, 118, 0);
+        cpu_.program_counter = cpu_.interrupt_vector;
+        cpu_.memory_data_register = compose_status_byte(cpu_);
+        write_memory(m_, h_, BusMode::via_stack_pointer, cpu_.memory_data_register);
+        cpu_.interrupt_mask = 0;
+        narrate(m_, h_, 0, 255, 0);
+        narrate(m_, h_, 0, 257, 93, cpu_.program_counter);
+        narrate(m_, h_, 0, 256, 0);
+        update_register_display_if_open(m_, h_);
+        refresh_memory_views_if_open(m_, h_);
+    }
+
+    // Parked: the status bar shows "STEP" while the mode is IDLE, and the loop waits for
+    // Run, Step, Reset or the power going off.
+    void park() {
+        h_.skip_event_pumps(0);
+        set_walker_background_if_open(m_, h_, walker_white);
+        m_.machine_mode = MachineMode::step;
+        show_mode_status(m_, h_);
+        h_.let_events_run();
+        m_.machine_mode = MachineMode::idle;
+        h_.let_events_run();
+        if (m_.switch_panel_open()) {
+            h_.set_control_enabled(PanelControl::run_switch, true);
+            h_.set_control_enabled(PanelControl::step_switch, true);
+        }
+        if (m_.keypad_open()) {
+            h_.set_control_enabled(PanelControl::key_run, true);
+            h_.set_control_enabled(PanelControl::key_step, true);
+            h_.set_control_colour(PanelControl::key_step, 255);
+            h_.set_control_colour(PanelControl::key_run, 600);
+        }
+        while (!mode_is(MachineMode::run) && !mode_is(MachineMode::step) &&
+               !mode_is(MachineMode::reset) && m_.power_on != 0)
+            h_.wait_for_events();
+        m_.previous_mode = MachineMode::step;
+    }
+
+    void end_with_reset() {
+        h_.skip_event_pumps(0);
+        h_.reset_panels();
+        if (m_.previous_mode == MachineMode::step) {
+            m_.memory_cells.set_marker(cpu_.program_counter, 0);
+            m_.memory_cells.set_marker(cpu_.current_instruction_address, 0);
+            h_.let_events_run();
+            refresh_memory_views_if_open(m_, h_);
+            h_.let_events_run();
+        }
+        show_mode_status(m_, h_);
+        reset_cpu(m_, h_);
+        h_.let_events_run();
+        if (m_.switch_panel_open()) {
+            cpu_.memory_address_register = h_.read_address_switches();
+            cpu_.memory_data_register = h_.read_data_switches();
+            update_panel_lamps_if_open(m_, h_, cpu_.memory_data_register,
+                                       cpu_.memory_address_register);
+        }
+        h_.let_events_run();
+    }
+
+    Machine& m_;
+    EngineHooks& h_;
+    CpuState& cpu_;
+};
+
+}  // namespace
+
+void run_machine(Machine& machine, EngineHooks& hooks) { RunLoop(machine, hooks).run(); }
+
+void run_or_step(Machine& machine, EngineHooks& hooks, MachineMode mode, int32_t start_address) {
+    if (machine.power_on != 1) return;
+    machine.machine_mode = mode;
+    if (run_loop_active(machine)) return;
+    machine.cpu.program_counter = start_address;
+    machine.cpu.current_instruction_address = start_address;
+    run_machine(machine, hooks);
+}
+
+}  // namespace ondrakite
