@@ -22,26 +22,27 @@ std::optional<QString> show_file_dialog(const FileDialogRequest& request) {
     return dialog_provider().file_dialog(request);
 }
 
-std::optional<QString> show_open_dialog(const QString& title, const QString& filter, int flags,
-                                        const QString& initial_name) {
+namespace {
+std::optional<QString> show_kind(FileDialogKind kind, const QString& title, const QString& filter,
+                                 int flags, const QString& initial_name) {
     FileDialogRequest request;
-    request.kind = FileDialogKind::open;
+    request.kind = kind;
     request.title = title;
     request.filter = filter;
     request.flags = flags;
     request.initial_name = initial_name;
     return show_file_dialog(request);
 }
+}  // namespace
+
+std::optional<QString> show_open_dialog(const QString& title, const QString& filter, int flags,
+                                        const QString& initial_name) {
+    return show_kind(FileDialogKind::open, title, filter, flags, initial_name);
+}
 
 std::optional<QString> show_save_dialog(const QString& title, const QString& filter, int flags,
                                         const QString& initial_name) {
-    FileDialogRequest request;
-    request.kind = FileDialogKind::save;
-    request.title = title;
-    request.filter = filter;
-    request.flags = flags;
-    request.initial_name = initial_name;
-    return show_file_dialog(request);
+    return show_kind(FileDialogKind::save, title, filter, flags, initial_name);
 }
 
 }  // namespace ondrakite

@@ -1,0 +1,47 @@
+#include "workbench/recent_files.h"
+
+#include "platform/profile.h"
+#include "workbench/settings_file.h"
+
+namespace ondrakite {
+
+namespace {
+const QString recent_section = QStringLiteral("Recent Files");
+
+QString read_slot(const QString& settings_path, int slot) {
+    return get_private_profile_string(recent_section, recent_file_key(slot), not_used_text,
+                                      settings_buffer_size, settings_path);
+}
+
+void write_slot(const QString& settings_path, int slot, const QString& value) {
+    // A failed write leaves the list as it was on disk; nobody is told.
+    write_private_profile_string(recent_section, recent_file_key(slot), value, settings_path);
+}
+}  // namespace
+
+QString recent_file_key(int slot) { return QStringLiteral("RecentFile%1").arg(slot); }
+
+void add_recent_file(const QString& settings_path, const QString& path) {
+    for (int slot = recent_file_slots - 1; slot >= 1; --slot) {
+        const QString stored = read_slot(settings_path, slot);
+        if (stored.isEmpty())
+            continue;  // present but empty: nothing to move
+        const QString value = stored.trimmed();
+        if (value != path)
+            write_slot(settings_path, slot + 1, value);
+        write_slot(settings_path, slot, not_used_text);
+    }
+    write_slot(settings_path, 1, path);
+}
+
+QStringList recent_files_menu_entries(const QString& settings_path) {
+    QStringList entries;
+    for (int slot = 1; slot <= recent_file_slots; ++slot) {
+        const QString value = read_slot(settings_path, slot);
+        if (!value.isEmpty() && !value.startsWith(not_used_text))
+            entries << value;
+    }
+    return entries;
+}
+
+}  // namespace ondrakite
