@@ -1,6 +1,7 @@
 #include "engine/core/power_images.h"
 
 #include "common/file_paths.h"
+#include "engine/core/hook_gates.h"
 #include "engine/core/system_eprom_loader.h"
 
 namespace ondrakite {
@@ -36,11 +37,6 @@ void write_filler_text(MemoryCellTable& memory_cells) {
     }
 }
 
-void refresh_views(const Machine& machine, EngineHooks& hooks) {
-    if (machine.memory_walker_open()) hooks.refresh_memory_views();
-    if (machine.port_monitor_open()) hooks.refresh_port_monitor();
-}
-
 void blank_output_devices(Machine& machine, EngineHooks& hooks) {
     if (machine.output_plugged(memory_mapped_display_port)) hooks.blank_memory_mapped_display();
     if (machine.output_plugged(led_display_port)) hooks.output_led_display(0);
@@ -52,8 +48,7 @@ void blank_output_devices(Machine& machine, EngineHooks& hooks) {
         hooks.show_segment_digit(dual_segment_port, 1, blank_digit_image);
         hooks.show_segment_digit(dual_segment_port, 2, blank_digit_image);
     }
-    if (machine.input_plugged(big_red_button_port)) hooks.release_big_red_button();
-    machine.big_red_latched = 0;
+    release_big_red_button(machine, hooks);
 }
 
 void reset_switch_panel(EngineHooks& hooks) {
@@ -95,7 +90,8 @@ void power_up_memory(Machine& machine, EngineHooks& hooks, VideoNoise& noise,
         load_system_eprom_file(machine, hooks, system_eprom_file);
 
     hooks.let_events_run();
-    refresh_views(machine, hooks);
+    refresh_memory_views_if_open(machine, hooks);
+    refresh_port_monitor_if_open(machine, hooks);
     hooks.let_events_run();
 }
 
@@ -111,9 +107,9 @@ void power_down_memory(Machine& machine, EngineHooks& hooks) {
     hooks.let_events_run();
 
     hooks.set_status_text(message_panel, " ");
-    if (machine.port_monitor_open()) hooks.refresh_port_monitor();
-    if (machine.memory_walker_open()) hooks.refresh_memory_views();
-    if (machine.register_display_open()) hooks.update_register_display();
+    refresh_port_monitor_if_open(machine, hooks);
+    refresh_memory_views_if_open(machine, hooks);
+    update_register_display_if_open(machine, hooks);
     hooks.let_events_run();
 
     blank_output_devices(machine, hooks);
@@ -122,7 +118,7 @@ void power_down_memory(Machine& machine, EngineHooks& hooks) {
 
 void reset_panels(Machine& machine, EngineHooks& hooks) {
     if (machine.power_on != 1) return;
-    if (machine.memory_walker_open()) hooks.set_memory_walker_background(walker_white);
+    set_walker_background_if_open(machine, hooks, walker_white);
     if (machine.switch_panel_open()) reset_switch_panel(hooks);
     if (machine.keypad_open()) reset_keypad(hooks);
 }

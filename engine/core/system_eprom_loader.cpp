@@ -1,6 +1,7 @@
 #include "engine/core/system_eprom_loader.h"
 
 #include "common/eprom_file.h"
+#include "engine/core/hook_gates.h"
 
 namespace ondrakite {
 
@@ -25,7 +26,7 @@ void load_system_eprom_file(Machine& machine, EngineHooks& hooks, std::string pa
     // The reader has checked the stretch against the cell table.
     int32_t address = eprom.start_address;
     for (int32_t value : eprom.values) machine.memory_cells[address++].cell_value = value;
-    if (machine.memory_walker_open()) hooks.refresh_memory_views();
+    refresh_memory_views_if_open(machine, hooks);
 }
 
 }  // namespace ondrakite

@@ -4,7 +4,9 @@
 #include "platform/program_title.h"
 #include "platform/qt_dialog_provider.h"
 #include "platform/scripted_dialogs.h"
+#include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -70,6 +72,19 @@ TEST(MessageBoxStyle, QtBoxAnswersEachButtonWithItsNumber) {
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(answers, expected) << "style " << c.style;
     }
+}
+
+TEST(MessageBoxStyle, RealBoxAnswersItsDefaultButtonOnEnter) {
+    set_program_title("Ondrakite Computer");
+    QString shown_title;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown_title = box->windowTitle();
+        box->defaultButton()->click();
+    });
+    EXPECT_EQ(message_box("Delete the module?", 276), id_no);
+    EXPECT_EQ(shown_title, "Ondrakite Computer");
 }
 
 TEST(ScriptedDialogs, AnswersAndRecordsMessageBoxes) {

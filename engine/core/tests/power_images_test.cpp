@@ -8,17 +8,22 @@
 #include "common/eprom_file.h"
 #include "common/tests/temp_folder.h"
 #include "engine/core/system_eprom_loader.h"
-#include "engine/core/tests/call_log_hooks.h"
+#include "engine/core/tests/engine_fixture.h"
 
 using namespace ondrakite;
 using testing_support::TempFolder;
 
 namespace {
 
-class PowerImages : public ::testing::Test {
+using CallList = std::vector<std::string>;
+
+class PowerImages : public EngineTest {
 protected:
-    // A machine in the middle of a session: touched memory, breakpoints, markers.
+    // A machine in the middle of a session: touched memory, breakpoints, markers. The event
+    // pumps are logged as "events" among the calls, so that the tests see where they fall.
     void SetUp() override {
+        for (int pump = 1; pump <= 20; ++pump)
+            hooks.at_pump(pump, [](RecordingHooks& h) { h.calls.push_back("events"); });
         for (int32_t address : {0, 5, 0x2000, 0x4000, 0xD800, 0xF000, 0xF025, 0xF040, 0x10000}) {
             machine.memory_cells[address].cell_value = 42;
             machine.memory_cells[address].breakpoint_flag = breakpoint_set;
@@ -44,8 +49,6 @@ protected:
 
     int32_t value(int32_t address) const { return machine.memory_cells[address].cell_value; }
 
-    Machine machine;
-    CallLogHooks hooks;
     VideoNoise noise;
     TempFolder folder;
 };
@@ -96,8 +99,9 @@ TEST_F(PowerImages, VideoRamIsTheSameEveryProgramStartAndNewAtEveryPowerOn) {
     EXPECT_FALSE(same_values(first, second));
 
     Machine other;
+    RecordingHooks other_hooks(other);
     VideoNoise fresh;
-    power_up_memory(other, hooks, fresh, "");
+    power_up_memory(other, other_hooks, fresh, "");
     EXPECT_TRUE(std::equal(first.begin(), first.end(), other.memory_cells.begin() + 0xD800,
                            [](auto& x, auto& y) { return x.cell_value == y.cell_value; }));
 }
@@ -118,7 +122,7 @@ TEST_F(PowerImages, PowerUpRefreshesTheOpenViewsOnce) {
     open_every_window();
     hooks.calls.clear();
     power_up_memory(machine, hooks, noise, "");
-    EXPECT_EQ(hooks.calls, (CallList{"events", "refresh_memory_views", "refresh_port_monitor", "events"}));
+    EXPECT_EQ(hooks.calls, (CallList{"events", "refresh_memory_views()", "refresh_port_monitor()", "events"}));
 }
 
 TEST_F(PowerImages, PowerUpLoadsTheChosenEpromOverTheFreshImage) {
@@ -134,7 +138,7 @@ TEST_F(PowerImages, PowerUpLoadsTheChosenEpromOverTheFreshImage) {
     EXPECT_EQ(value(0x2000), 257);
     EXPECT_EQ(value(0x3FFF), 7);
     EXPECT_EQ(value(1), 'O');  // below the EPROM the filler stays
-    EXPECT_EQ(hooks.calls, (CallList{"refresh_memory_views", "events", "refresh_memory_views", "events"}));
+    EXPECT_EQ(hooks.calls, (CallList{"refresh_memory_views()", "events", "refresh_memory_views()", "events"}));
 }
 
 TEST_F(PowerImages, EpromNamingRamReplacesTheUnsetCells) {
@@ -147,11 +151,13 @@ TEST_F(PowerImages, EpromNamingRamReplacesTheUnsetCells) {
 TEST_F(PowerImages, MissingOrEmptyEpromChoiceIsSkippedSilently) {
     for (const std::string& path : {std::string(), folder.file("gone.sro"), folder.path().string()}) {
         Machine fresh;
+        RecordingHooks fresh_hooks(fresh);
         VideoNoise fresh_noise;
-        hooks.calls.clear();
-        power_up_memory(fresh, hooks, fresh_noise, path);
+        power_up_memory(fresh, fresh_hooks, fresh_noise, path);
         EXPECT_EQ(fresh.memory_cells[0x1000].cell_value, 257) << path;
-        EXPECT_EQ(hooks.calls, (CallList{"events", "events"})) << path;
+        EXPECT_TRUE(fresh_hooks.calls.empty()) << path;
+        EXPECT_TRUE(fresh_hooks.message_boxes.empty()) << path;
+        EXPECT_EQ(fresh_hooks.pumps(), 2) << path;
     }
 }
 
@@ -175,7 +181,7 @@ TEST_F(PowerImages, ABreakpointSetBeforePowerOffIsGoneAfterPowerOn) {
 TEST_F(PowerImages, PowerDownWithEverythingClosedTouchesOnlyTheStatusBarAndTheLatch) {
     machine.big_red_latched = -1;
     power_down_memory(machine, hooks);
-    EXPECT_EQ(hooks.calls, (CallList{"events", "status message= ", "events", "events"}));
+    EXPECT_EQ(hooks.calls, (CallList{"events", "set_status_text(message, )", "events", "events"}));
     EXPECT_EQ(machine.big_red_latched, 0);
 }
 
@@ -184,10 +190,10 @@ TEST_F(PowerImages, PowerDownBlanksThePluggedDevicesInOrder) {
     machine.big_red_latched = -1;
     power_down_memory(machine, hooks);
     EXPECT_EQ(hooks.calls, (CallList{
-                               "events", "status message= ", "refresh_port_monitor", "refresh_memory_views",
-                               "update_register_display", "events", "blank_memory_mapped_display",
-                               "output_led_display 0", "show_segment_digit 1 1 8000", "show_segment_digit 2 1 117",
-                               "show_segment_digit 3 1 117", "show_segment_digit 3 2 117", "release_big_red_button",
+                               "events", "set_status_text(message, )", "refresh_port_monitor()", "refresh_memory_views()",
+                               "update_register_display()", "events", "blank_memory_mapped_display()",
+                               "output_led_display(0)", "show_segment_digit(1,1,8000)", "show_segment_digit(2,1,117)",
+                               "show_segment_digit(3,1,117)", "show_segment_digit(3,2,117)", "release_big_red_button()",
                                "events",
                            }));
     EXPECT_EQ(machine.big_red_latched, 0);
@@ -199,10 +205,11 @@ TEST_F(PowerImages, ResetPanelsActsOnlyWithThePowerOn) {
     reset_panels(machine, hooks);
     EXPECT_TRUE(hooks.calls.empty());
 
-    machine = Machine();
-    machine.power_on = 1;
-    reset_panels(machine, hooks);
-    EXPECT_TRUE(hooks.calls.empty());
+    Machine closed;
+    RecordingHooks closed_hooks(closed);
+    closed.power_on = 1;
+    reset_panels(closed, closed_hooks);
+    EXPECT_TRUE(closed_hooks.calls.empty());
 }
 
 TEST_F(PowerImages, ResetPanelsPutsTheOpenPanelsBack) {
@@ -210,15 +217,15 @@ TEST_F(PowerImages, ResetPanelsPutsTheOpenPanelsBack) {
     machine.power_on = 1;
     reset_panels(machine, hooks);
     EXPECT_EQ(hooks.calls, (CallList{
-                               "walker_background 16777215",
-                               "enabled reset_switch 0", "picture reset_switch 2000", "picture enter_switch 2010",
-                               "picture run_switch 2010", "picture step_switch 2010", "enabled run_switch 1",
-                               "enabled step_switch 1", "enabled enter_switch 1",
-                               "enabled key_reset 1", "enabled key_run 1", "enabled key_step 1", "enabled key_enter 1",
-                               "enabled key_clear 1", "enabled address_switch 1", "enabled data_switch 1",
-                               "colour key_reset 255", "colour key_run 600", "colour key_step 600",
-                               "colour address_switch 255", "colour data_switch 600", "colour key_clear 600",
-                               "clear_keypad_display", "return_keypad_to_address_entry",
+                               "set_memory_walker_background(16777215)",
+                               "set_control_enabled(reset_switch,0)", "set_control_picture(reset_switch,2000)", "set_control_picture(enter_switch,2010)",
+                               "set_control_picture(run_switch,2010)", "set_control_picture(step_switch,2010)", "set_control_enabled(run_switch,1)",
+                               "set_control_enabled(step_switch,1)", "set_control_enabled(enter_switch,1)",
+                               "set_control_enabled(key_reset,1)", "set_control_enabled(key_run,1)", "set_control_enabled(key_step,1)", "set_control_enabled(key_enter,1)",
+                               "set_control_enabled(key_clear,1)", "set_control_enabled(address_switch,1)", "set_control_enabled(data_switch,1)",
+                               "set_control_colour(key_reset,255)", "set_control_colour(key_run,600)", "set_control_colour(key_step,600)",
+                               "set_control_colour(address_switch,255)", "set_control_colour(data_switch,600)", "set_control_colour(key_clear,600)",
+                               "clear_keypad_display()", "return_keypad_to_address_entry()",
                            }));
 }
 
@@ -248,10 +255,11 @@ TEST_F(SystemEpromLoader, DamagedFilesShowTheBoxAndStoreNothing) {
     for (const auto& c : cases) {
         hooks.calls.clear();
         load_system_eprom_file(machine, hooks, folder.write("bad.sro", c.text));
-        EXPECT_EQ(hooks.calls,
-                  (CallList{"box 16 Swap System EPROM: An unexpected error occured when reading the EPROM file. "
-                            "Please check the source and try again"}))
-            << c.why;
+        EXPECT_EQ(hooks.calls, (CallList{"show_message_box(16,Swap System EPROM)"})) << c.why;
+        ASSERT_EQ(hooks.message_boxes.size(), 1u) << c.why;
+        EXPECT_EQ(hooks.message_boxes[0].text,
+                  "An unexpected error occured when reading the EPROM file. Please check the source and try again");
+        hooks.message_boxes.clear();
         EXPECT_EQ(value(0x1000), 257) << c.why;
         EXPECT_EQ(value(0x4000), 42) << c.why;
         EXPECT_EQ(value(0x10000), 42) << c.why;
@@ -268,5 +276,5 @@ TEST_F(SystemEpromLoader, ACompleteLoadStoresTheFilesStretchAndThenRefreshes) {
     load_system_eprom_file(machine, hooks, eprom_file(0x2000, {0, 257}));
     EXPECT_EQ(value(0x2000), 0);
     EXPECT_EQ(value(0x2001), 257);
-    EXPECT_EQ(hooks.calls, (CallList{"refresh_memory_views"}));
+    EXPECT_EQ(hooks.calls, (CallList{"refresh_memory_views()"}));
 }
