@@ -62,9 +62,9 @@ void QtEngineHooks::pause_with_events(int milliseconds) {
 
 void QtEngineHooks::note_pass(Clock::time_point now) {
     if (last_pass_was_running_) {
-        statistics_.longest_gap = std::max(
-            statistics_.longest_gap,
-            std::chrono::duration_cast<std::chrono::nanoseconds>(now - last_pass_));
+        const auto gap = std::chrono::duration_cast<std::chrono::nanoseconds>(now - last_pass_);
+        statistics_.longest_gap = std::max(statistics_.longest_gap, gap);
+        if (gap > std::chrono::milliseconds(20)) ++statistics_.gaps_over_20ms;
     }
     ++statistics_.passes;
 }

@@ -68,6 +68,7 @@ public:
     struct PumpStatistics {
         int64_t passes = 0;
         std::chrono::nanoseconds longest_gap{0};
+        int64_t gaps_over_20ms = 0;
     };
     const PumpStatistics& pump_statistics() const { return statistics_; }
     void reset_pump_statistics() { statistics_ = {}; }

@@ -177,21 +177,23 @@ bool SwitchPanel::lamps_follow_switches() const {
 }
 
 void SwitchPanel::toggle_address_switch(int bit) {
-    context_.hooks.play_click_sound();
-    int16_t& position = address_switches_[static_cast<std::size_t>(bit)];
-    position = position == 0 ? 1 : 0;
-    address_switch_boxes_[static_cast<std::size_t>(bit)]->set_picture(
-        position == 1 ? picture_switch_up : picture_switch_down);
-    if (lamps_follow_switches()) context_.hooks.display_panel()->paint_address_lamp(bit, position == 1);
+    toggle_switch(address_switches_[static_cast<std::size_t>(bit)],
+                  *address_switch_boxes_[static_cast<std::size_t>(bit)],
+                  [bit](DisplayPanel& lamps, bool up) { lamps.paint_address_lamp(bit, up); });
 }
 
 void SwitchPanel::toggle_data_switch(int bit) {
+    toggle_switch(data_switches_[static_cast<std::size_t>(bit)],
+                  *data_switch_boxes_[static_cast<std::size_t>(bit)],
+                  [bit](DisplayPanel& lamps, bool up) { lamps.paint_data_lamp(bit, up); });
+}
+
+void SwitchPanel::toggle_switch(int16_t& position, PictureBox& box,
+                                const std::function<void(DisplayPanel&, bool)>& paint_lamp) {
     context_.hooks.play_click_sound();
-    int16_t& position = data_switches_[static_cast<std::size_t>(bit)];
     position = position == 0 ? 1 : 0;
-    data_switch_boxes_[static_cast<std::size_t>(bit)]->set_picture(
-        position == 1 ? picture_switch_up : picture_switch_down);
-    if (lamps_follow_switches()) context_.hooks.display_panel()->paint_data_lamp(bit, position == 1);
+    box.set_picture(position == 1 ? picture_switch_up : picture_switch_down);
+    if (lamps_follow_switches()) paint_lamp(*context_.hooks.display_panel(), position == 1);
 }
 
 bool SwitchPanel::pause(int milliseconds) {

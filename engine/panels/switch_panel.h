@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/engine_hooks.h"
 #include "engine/panels/engine_form.h"
@@ -14,6 +15,7 @@ namespace ondrakite {
 
 struct PanelContext;
 class PictureBox;
+class DisplayPanel;
 
 inline bool is_switch_panel_control(PanelControl control) {
     return control == PanelControl::run_switch || control == PanelControl::step_switch ||
@@ -47,6 +49,8 @@ private:
 
     void toggle_address_switch(int bit);
     void toggle_data_switch(int bit);
+    void toggle_switch(int16_t& position, PictureBox& box,
+                       const std::function<void(DisplayPanel&, bool)>& paint_lamp);
     bool lamps_follow_switches() const;
 
     void enter_clicked();

@@ -1,0 +1,93 @@
+// Runs a counting loop in RUN at clock 0 with the switch panel, display panel and register
+// display open (offscreen) and prints the instructions per second and the longest gap
+// between two event-loop passes.
+//
+//   panels_bench [SECONDS]
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "devices/core/port_tables.h"
+#include "engine/panels/display_panel.h"
+#include "engine/panels/panel_context.h"
+#include "engine/panels/qt_engine_hooks.h"
+#include "engine/panels/register_display.h"
+#include "engine/panels/switch_panel.h"
+
+using namespace ondrakite;
+
+namespace {
+
+// The paper tape trap runs before every instruction while port 10 is plugged in: here it
+// only counts.
+class InstructionCounter : public PaperTapeSink {
+public:
+    void trap_paper_tape_calls() override { ++count; }
+    long long count = 0;
+};
+
+// $4100: X counts 65,536 times round A's 256, then the loop starts again.
+constexpr int counting_loop[] = {
+    0xA0, 0x00, 0x00,  // BLDX #$0000
+    0x90, 0x00,        // LDA  #$00
+    0x80,              // INCA
+    0xD6, 0x41, 0x05,  // JNZ  $4105
+    0x82,              // INCX
+    0xD6, 0x41, 0x05,  // JNZ  $4105
+    0xC1, 0x41, 0x00,  // JMP  $4100
+};
+
+void click(QWidget* form, const QString& name) {
+    form->findChild<QAbstractButton*>(name)->click();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
+
+    Machine machine;
+    init_input_port_table(machine.input_ports);
+    init_output_port_table(machine.output_ports);
+    init_primary_input_devices(machine.primary_input_devices);
+    QtEngineHooks hooks(machine);
+    QMdiArea area;
+    area.resize(1024, 768);
+    area.show();
+    PanelContext context(machine, hooks, area);
+    InstructionCounter counter;
+    hooks.paper_tape.set(&counter);
+    machine.output_ports[paper_tape_port].plugged = 1;
+
+    SwitchPanel* panel = open_switch_panel(context);
+    RegisterDisplay* registers = open_register_display(context);
+    registers->parentWidget()->move(520, 0);
+    click(panel, "Power_Switch");
+    int32_t address = 0x4100;
+    for (int byte : counting_loop) machine.memory_cells[address++].cell_value = byte;
+    click(panel, "address_switch_14");
+    click(panel, "address_switch_8");
+
+    QElapsedTimer clock;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), [&] { click(panel, "Reset_Switch"); });
+    hooks.reset_pump_statistics();
+    counter.count = 0;
+    clock.start();
+    click(panel, "Run_Switch");
+    const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+
+    const auto& statistics = hooks.pump_statistics();
+    std::printf("instructions %lld\nseconds %.3f\nmips %.2f\nevent passes %lld\n"
+                "longest gap ms %.3f\ngaps over 20 ms %lld\n",
+                counter.count, elapsed, static_cast<double>(counter.count) / elapsed / 1e6,
+                static_cast<long long>(statistics.passes),
+                static_cast<double>(statistics.longest_gap.count()) / 1e6,
+                static_cast<long long>(statistics.gaps_over_20ms));
+    return 0;
+}
