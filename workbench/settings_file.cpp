@@ -16,9 +16,9 @@ std::optional<MultimediaSetting> read_multimedia_setting(const QString& settings
     if (media_root == not_used_text)
         return std::nullopt;
     // A drive root "D:\" gives "D:" as before; on Linux the root is a folder, which is
-    // kept whole instead of being cut to its first character.
+    // kept whole instead of being cut to its first character ("/" gives "").
     QString drive = media_root;
-    while (drive.size() > 1 && (drive.endsWith(u'/') || drive.endsWith(u'\\')))
+    while (drive.endsWith(u'/') || drive.endsWith(u'\\'))
         drive.chop(1);
     return MultimediaSetting{drive, drive + QStringLiteral("/Theatre/")};
 }

@@ -18,6 +18,7 @@ QString settings_file_path(const QString& config_folder);
 struct MultimediaSetting {
     QString multimedia_drive;  // the media root without its closing separator ("D:" for D:\)
     QString theatre_folder;    // multimedia_drive + "/Theatre/"
+    bool operator==(const MultimediaSetting&) const = default;
 };
 
 // The media root from [multimedia] cd_drive; std::nullopt when it is "Not Used" (also

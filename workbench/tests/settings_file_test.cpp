@@ -1,1 +1,39 @@
+#include "workbench/settings_file.h"
+
+#include "platform/profile.h"
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace ondrakite {
+namespace {
+
+TEST(SettingsFile, IsFoundWithoutRegardToCase) {
+    QTemporaryDir config;
+    EXPECT_EQ(settings_file_path(config.path()), config.filePath("ZELKO.INI"));
+    QFile(config.filePath("zelko.ini")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(settings_file_path(config.path()), config.filePath("zelko.ini"));
+}
+
+TEST(SettingsFile, MultimediaSettingComesFromTheMediaRoot) {
+    QTemporaryDir config;
+    const QString settings = config.filePath("zelko.ini");
+    EXPECT_EQ(read_multimedia_setting(settings), std::nullopt);  // no file
+    const struct {
+        const char* cd_drive;
+        std::optional<MultimediaSetting> expected;
+    } cases[] = {
+        {"Not Used", std::nullopt},
+        {"D:\\", MultimediaSetting{"D:", "D:/Theatre/"}},
+        {"/media/cdrom/", MultimediaSetting{"/media/cdrom", "/media/cdrom/Theatre/"}},
+        {"/srv/lessons", MultimediaSetting{"/srv/lessons", "/srv/lessons/Theatre/"}},
+        {"/", MultimediaSetting{"", "/Theatre/"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(write_private_profile_string("multimedia", "cd_drive", c.cd_drive, settings));
+        EXPECT_EQ(read_multimedia_setting(settings), c.expected) << c.cd_drive;
+    }
+}
+
+}  // namespace
+}  // namespace ondrakite

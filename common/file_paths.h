@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace ondrakite {
+
+// Small path helpers shared by the programs. Paths are Linux paths; a "\" counts as a
+// separator too, so names that arrive in the Windows form (project files, settings) cut the
+// same way. None of them changes the current folder.
+
+// -1 when the path names a file that can be opened for reading, else 0 (a folder, an empty
+// path, a missing or unreadable file). Shows nothing and leaves no error behind.
+int16_t file_exists(const std::string& path);
+
+// The text before the last separator; empty when the path holds none.
+std::string parent_path(const std::string& path);
+
+// Sets name to the text after the last separator (the whole path when it holds none) and
+// answers -1.
+int16_t file_name_part(const std::string& path, std::string& name);
+
+}  // namespace ondrakite

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ondrakite {
+
+// Numbers in the system's text data files.
+
+// A number line: the sign place (a blank, or "-"), the digits, one blank after them.
+std::string printed_number(int32_t value);
+
+// A value line: the sign place and the digits, nothing after them.
+std::string value_line(int32_t value);
+
+// The leading decimal number of a line: blanks, an optional sign, digits and an optional
+// decimal fraction, rounded to the nearest whole number with halves going to the even one.
+// Anything after the number is ignored; a line that holds no number reads as 0. A number
+// whose rounded value does not fit a signed 32-bit integer gives no value: the line is damaged.
+std::optional<int32_t> leading_number(std::string_view line);
+
+}  // namespace ondrakite

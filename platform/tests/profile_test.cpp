@@ -1,0 +1,181 @@
+#include "platform/profile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace ondrakite {
+namespace {
+
+void write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray read_bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+const QByteArray fixture =
+    "; settings of the workbench\r\n"
+    "stray=before any section\r\n"
+    "[Multimedia]\r\n"
+    "cd_drive = D:\\ \r\n"
+    "quoted=\"  spaced  \"\r\n"
+    "empty=\r\n"
+    "; cd_note=a comment, not a key\r\n"
+    "Count= 2400\r\n"
+    "Left=-120\r\n"
+    "Mixed=12abc\r\n"
+    "Word=abc\r\n"
+    "\r\n"
+    "[Recent Files]\r\n"
+    "RecentFile1=/home/learner/A.prj\r\n";
+
+class ProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        file = dir.filePath("zelko.ini");
+        write_bytes(file, fixture);
+    }
+    QTemporaryDir dir;
+    QString file;
+};
+
+struct ReadCase {
+    const char* section;
+    const char* key;
+    const char* default_value;
+    int size;
+    const char* expected;
+};
+
+TEST_F(ProfileTest, ReadsStringsLikeTheWindowsFunction) {
+    const ReadCase cases[] = {
+        {"multimedia", "CD_DRIVE", "Not Used", 255, "D:\\"},        // names without case, blanks trimmed
+        {"MULTIMEDIA", "cd_drive", "Not Used", 255, "D:\\"},
+        {"Multimedia", "quoted", "", 255, "  spaced  "},            // one pair of quotes removed
+        {"Multimedia", "empty", "Not Used", 255, ""},               // present but empty: not the default
+        {"Multimedia", "missing", "Not Used", 255, "Not Used"},
+        {"No Such Section", "cd_drive", "Not Used", 255, "Not Used"},
+        {"Multimedia", "stray", "none", 255, "none"},               // lines before the first section
+        {"Multimedia", "cd_note", "none", 255, "none"},             // comment lines hold no key
+        {"Multimedia", "RecentFile1", "none", 255, "none"},         // a key of the next section
+        {"Recent Files", "RecentFile1", "", 8, "/home/l"},          // cut to size - 1
+        {"Recent Files", "RecentFile1", "", 1, ""},
+        {"Recent Files", "RecentFile1", "", 0, ""},
+        {"Multimedia", "missing", "Not Used", 4, "Not"},            // the default is cut too
+        {"Multimedia", "missing", "trail   ", 255, "trail"},        // and loses its trailing blanks
+    };
+    for (const ReadCase& c : cases) {
+        EXPECT_EQ(get_private_profile_string(c.section, c.key, c.default_value, c.size, file),
+                  QString(c.expected))
+            << c.section << " / " << c.key << " size " << c.size;
+    }
+}
+
+TEST_F(ProfileTest, MissingFileGivesTheDefault) {
+    EXPECT_EQ(get_private_profile_string("Multimedia", "cd_drive", "Not Used", 255,
+                                         dir.filePath("absent.ini")),
+              "Not Used");
+    EXPECT_EQ(get_private_profile_int("Multimedia", "Count", 7, dir.filePath("absent.ini")), 7);
+}
+
+TEST_F(ProfileTest, FileNameMatchesWithoutRegardToCase) {
+    EXPECT_EQ(get_private_profile_string("Multimedia", "cd_drive", "", 255, dir.filePath("ZELKO.INI")),
+              "D:\\");
+    ASSERT_TRUE(write_private_profile_string("Multimedia", "cd_drive", "E:\\", dir.filePath("ZELKO.INI")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"zelko.ini"});
+    EXPECT_EQ(get_private_profile_string("Multimedia", "cd_drive", "", 255, file), "E:\\");
+}
+
+TEST_F(ProfileTest, ReadsLeadingNumbers) {
+    const struct {
+        const char* key;
+        int expected;
+    } cases[] = {
+        {"Count", 2400},   // the blank in the sign place is skipped
+        {"Left", -120},
+        {"Mixed", 12},
+        {"Word", 0},       // no number at all
+        {"empty", 99},     // empty: the default
+        {"missing", 99},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(get_private_profile_int("multimedia", c.key, 99, file), c.expected) << c.key;
+}
+
+struct WriteCase {
+    const char* name;
+    QByteArray before;  // empty: no file
+    const char* section;
+    const char* key;
+    const char* value;
+    QByteArray after;
+};
+
+TEST(ProfileWrite, ChangesOnlyWhatItWrites) {
+    const QByteArray two_sections =
+        "; keep me\r\n"
+        "odd line without equals\r\n"
+        "[A]\r\n"
+        "  Key = old \r\n"
+        "other=1\r\n"
+        "\r\n"
+        "; about B\r\n"
+        "[B]\r\n"
+        "x=2\r\n";
+    const WriteCase cases[] = {
+        {"an existing key keeps its spelling", two_sections, "a", "KEY", "new",
+         "; keep me\r\nodd line without equals\r\n[A]\r\n  Key =new\r\nother=1\r\n\r\n; about B\r\n[B]\r\nx=2\r\n"},
+        {"a new key goes after the section's last key", two_sections, "A", "added", "3",
+         "; keep me\r\nodd line without equals\r\n[A]\r\n  Key = old \r\nother=1\r\nadded=3\r\n\r\n; about B\r\n[B]\r\nx=2\r\n"},
+        {"a new section is appended", two_sections, "Menu 1", "Name", "CPU_Panel",
+         two_sections + "[Menu 1]\r\nName=CPU_Panel\r\n"},
+        {"a file without a last line end", "[A]\r\nk=1", "B", "k", "2", "[A]\r\nk=1\r\n[B]\r\nk=2\r\n"},
+        {"a key after a last line without end", "[A]\r\nk=1", "A", "j", "2", "[A]\r\nk=1\r\nj=2\r\n"},
+        {"a section without keys", "[A]\r\n[B]\r\nx=1\r\n", "A", "k", "v", "[A]\r\nk=v\r\n[B]\r\nx=1\r\n"},
+        {"lines ending in LF stay so", "[A]\nk=1\n", "B", "k", "2", "[A]\nk=1\n[B]\nk=2\n"},
+        {"header lines before the first section", " ZeLkoComputer Project File\r\n", "Menu 1", "Top",
+         " 2400", " ZeLkoComputer Project File\r\n[Menu 1]\r\nTop= 2400\r\n"},
+        {"a missing file is created", "", "Recent Files", "RecentFile1", "/p/a.prj",
+         "[Recent Files]\r\nRecentFile1=/p/a.prj\r\n"},
+    };
+    for (const WriteCase& c : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("test.ini");
+        if (!c.before.isEmpty())
+            write_bytes(file, c.before);
+        EXPECT_TRUE(write_private_profile_string(c.section, c.key, c.value, file)) << c.name;
+        EXPECT_EQ(read_bytes(file), c.after) << c.name;
+    }
+}
+
+TEST(ProfileWrite, RefusesWhatWouldBreakTheFile) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("test.ini");
+    const QByteArray before = "[A]\r\nk=1\r\n";
+    write_bytes(file, before);
+    EXPECT_FALSE(write_private_profile_string("A", "k", "two\nlines", file));
+    EXPECT_FALSE(write_private_profile_string("A", "k=j", "1", file));
+    EXPECT_FALSE(write_private_profile_string("A]", "k", "1", file));
+    EXPECT_FALSE(write_private_profile_string("A", "", "1", file));
+    EXPECT_EQ(read_bytes(file), before);
+    EXPECT_FALSE(write_private_profile_string("A", "k", "1", dir.filePath("no/such/folder/x.ini")));
+}
+
+TEST(ProfileWrite, ValueWrittenIsTheValueRead) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("test.ini");
+    ASSERT_TRUE(write_private_profile_string("Message Section", "Message_Field_12", "Fetch the opcode", file));
+    ASSERT_TRUE(write_private_profile_string("message section", "message_field_12", "Decode it", file));
+    EXPECT_EQ(get_private_profile_string("Message Section", "Message_Field_12", "", 128, file), "Decode it");
+    EXPECT_EQ(read_bytes(file), "[Message Section]\r\nMessage_Field_12=Decode it\r\n");
+}
+
+}  // namespace
+}  // namespace ondrakite
