@@ -52,15 +52,13 @@ PortMonitorWindow::PortMonitorWindow(DeviceWindowContext& context)
 
 PortMonitorWindow::~PortMonitorWindow() { unload_if_open(); }
 
-void PortMonitorWindow::show_port_values(const PortMonitorTexts& texts) {
-    texts_ = texts;
-    frame_.request();
-}
+void PortMonitorWindow::port_values_changed() { frame_.request(); }
 
 void PortMonitorWindow::paint_values() {
+    const PortMonitorTexts texts = port_monitor_texts(context_.machine);
     for (std::size_t k = 0; k < inputs_.size(); ++k) {
-        inputs_[k]->setText(QString::fromStdString(texts_.input[k]));
-        outputs_[k]->setText(QString::fromStdString(texts_.output[k]));
+        inputs_[k]->setText(QString::fromStdString(texts.input[k]));
+        outputs_[k]->setText(QString::fromStdString(texts.output[k]));
     }
 }
 

@@ -17,7 +17,7 @@ public:
     explicit PortMonitorWindow(DeviceWindowContext& context);
     ~PortMonitorWindow() override;
 
-    void show_port_values(const PortMonitorTexts& texts) override;
+    void port_values_changed() override;
     void flush_frame() { frame_.flush(); }
 
 protected:
@@ -29,7 +29,6 @@ private:
     DeviceWindowContext& context_;
     std::array<QLabel*, monitored_port_count> inputs_{};   // ip1 to ip11
     std::array<QLabel*, monitored_port_count> outputs_{};  // op1 to op11
-    PortMonitorTexts texts_;
     FrameUpdate frame_;
 };
 
