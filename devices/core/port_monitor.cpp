@@ -34,7 +34,7 @@ void PortMonitor::detach(PortMonitorView& view) {
 
 void PortMonitor::refresh() {
     if (!machine_.port_monitor_open() || view_ == nullptr) return;
-    view_->show_port_values(port_monitor_texts(machine_));
+    view_->port_values_changed();
 }
 
 }  // namespace ondrakite

@@ -18,10 +18,13 @@ struct PortMonitorTexts {
 // "$XX" for every port while the power is off.
 PortMonitorTexts port_monitor_texts(const Machine& machine);
 
+// The window: told that its values are to be rewritten; it reads port_monitor_texts() when
+// it paints, at most once a frame, so a program writing a port in a tight loop pays for
+// no text formatting.
 class PortMonitorView {
 public:
     virtual ~PortMonitorView() = default;
-    virtual void show_port_values(const PortMonitorTexts& texts) = 0;
+    virtual void port_values_changed() = 0;
 };
 
 // refresh_port_monitor and the window's open flag. One per machine; the Qt side of the

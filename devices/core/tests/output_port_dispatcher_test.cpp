@@ -8,6 +8,7 @@
 
 #include "devices/core/port_tables.h"
 #include "engine/core/machine.h"
+#include "engine/core/run_loop.h"
 #include "engine/core/testing/recording_hooks.h"
 
 namespace ondrakite {
@@ -210,6 +211,42 @@ TEST_F(Dispatcher, EventsRunAfterTheRefresh) {
     dispatcher.write_output_port(0xF029, 1);
     EXPECT_EQ(hooks.pumps(), 1);
     EXPECT_TRUE(refreshed_before_pump);
+}
+
+// The road of one instruction that writes a port: Run, the interpreter's STA $F020, the
+// dispatcher and the LED driver, or the device error and STEP with the window closed.
+class RunToThePort : public Dispatcher {
+protected:
+    RunToThePort() {
+        hooks.on_write_output_port = [this](int32_t address, int32_t value) {
+            dispatcher.write_output_port(address, value);
+        };
+        hooks.pump_limit = 200;  // the HALT at the end waits until the fake powers off
+        machine.machine_mode = MachineMode::reset;
+        machine.previous_mode = MachineMode::reset;
+        const int32_t program[] = {0x90, 0xA5, 0x99, 0xF0, 0x20, 0x01};  // LDA #$A5, STA $F020, HALT
+        int32_t address = 0x4000;
+        for (int32_t byte : program) machine.memory_cells[address++].cell_value = byte;
+    }
+};
+
+TEST_F(RunToThePort, PluggedLedGetsTheValue) {
+    dispatcher.plug(led_display_port, driver);
+    run_or_step(machine, hooks, MachineMode::run, 0x4000);
+    EXPECT_EQ(driver.values, std::vector<int32_t>{0xA5});
+    EXPECT_EQ(cell(0), 0xA5);
+    EXPECT_TRUE(hooks.message_boxes.empty());
+    EXPECT_EQ(machine.cpu.instruction_register, 0);  // it ran on into the HALT
+}
+
+TEST_F(RunToThePort, ClosedLedStopsTheRunInStep) {
+    run_or_step(machine, hooks, MachineMode::run, 0x4000);
+    ASSERT_EQ(hooks.message_boxes.size(), 1u);
+    EXPECT_EQ(hooks.message_boxes[0].title, "Output Device Error");
+    EXPECT_EQ(hooks.modes_at_box, std::vector<MachineMode>{MachineMode::step});
+    EXPECT_EQ(cell(0), 0xA5);
+    // STEP took over: the loop parked (its wait found no press and the fake powered off).
+    EXPECT_EQ(hooks.stalls(), 1);
 }
 
 }  // namespace

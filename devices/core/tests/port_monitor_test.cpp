@@ -9,8 +9,11 @@
 namespace ondrakite {
 namespace {
 
+// Reads the texts when told, as the window does when it paints.
 struct FakeView : PortMonitorView {
-    void show_port_values(const PortMonitorTexts& texts) override { shown.push_back(texts); }
+    explicit FakeView(const Machine& machine) : machine(machine) {}
+    void port_values_changed() override { shown.push_back(port_monitor_texts(machine)); }
+    const Machine& machine;
     std::vector<PortMonitorTexts> shown;
 };
 
@@ -23,7 +26,7 @@ protected:
     }
     Machine machine;
     PortMonitor monitor;
-    FakeView view;
+    FakeView view{machine};
 };
 
 TEST_F(PortMonitorTest, PowerOffShowsXXWhateverTheCellsHold) {
@@ -70,7 +73,7 @@ TEST_F(PortMonitorTest, RefreshOnlyWhileOpen) {
     ASSERT_EQ(view.shown.size(), 2u);
     EXPECT_EQ(view.shown[1].output[0], "$A5");
 
-    FakeView other;
+    FakeView other{machine};
     monitor.detach(other);
     EXPECT_EQ(machine.windows.port_monitor_open, -1);
     monitor.detach(view);
