@@ -20,7 +20,10 @@ constexpr int inch = 1440;
 struct PdfPrinter {
     QString path;
     QPrinter printer{QPrinter::HighResolution};
-    explicit PdfPrinter(const char* name = "printed") : path(QString::fromStdString(testing::TempDir()) + "/" + name + ".pdf") {
+    // ctest runs each test in a process of its own, in parallel: one file per test.
+    explicit PdfPrinter(const char* name = "printed")
+        : path(QString::fromStdString(testing::TempDir()) + "/" +
+               testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name + ".pdf") {
         QFile::remove(path);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
