@@ -1,0 +1,114 @@
+#include "workbench/help_viewer.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace ondrakite {
+
+namespace {
+constexpr int topic_role = Qt::UserRole;
+}
+
+HelpViewer::HelpViewer(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      search_text_(new QLineEdit),
+      keyword_list_(new QListWidget),
+      topic_list_(new QListWidget),
+      topic_text_(new QTextBrowser) {
+    setObjectName("help_viewer");
+    setWindowTitle("Ondrakite Help");
+    search_text_->setObjectName("search_text");
+    search_text_->setPlaceholderText("Type a word to find");
+    keyword_list_->setObjectName("keyword_list");
+    topic_list_->setObjectName("topic_list");
+    topic_text_->setObjectName("topic_text");
+
+    auto* search_page = new QWidget;
+    auto* search_layout = new QVBoxLayout(search_page);
+    search_layout->addWidget(new QLabel("Type the first letters of the word you are looking for:"));
+    search_layout->addWidget(search_text_);
+    search_layout->addWidget(keyword_list_);
+    auto* tabs = new QTabWidget;
+    tabs->addTab(search_page, "Index");
+    tabs->addTab(topic_list_, "Contents");
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(tabs);
+    splitter->addWidget(topic_text_);
+    splitter->setStretchFactor(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter);
+    resize(820, 560);
+
+    connect(search_text_, &QLineEdit::textChanged, this, &HelpViewer::refresh_keyword_list);
+    connect(search_text_, &QLineEdit::returnPressed, this, [this] {
+        if (keyword_list_->count() > 0) show_topic(keyword_list_->item(0)->data(topic_role).toInt());
+    });
+    const auto show_item = [this](QListWidgetItem* item) {
+        if (item) show_topic(item->data(topic_role).toInt());
+    };
+    connect(keyword_list_, &QListWidget::itemActivated, this, show_item);
+    connect(keyword_list_, &QListWidget::itemClicked, this, show_item);
+    connect(topic_list_, &QListWidget::itemActivated, this, show_item);
+    connect(topic_list_, &QListWidget::itemClicked, this, show_item);
+}
+
+void HelpViewer::open_help_file(const QString& path) {
+    QFile file(path);
+    help_ = file.open(QIODevice::ReadOnly | QIODevice::Text) ? parse_help_file(QString::fromUtf8(file.readAll()))
+                                                               : HelpFile{};
+    topic_list_->clear();
+    for (int t = 0; t < help_.topics.size(); ++t) {
+        auto* item = new QListWidgetItem(help_.topics[t].title, topic_list_);
+        item->setData(topic_role, t);
+    }
+    refresh_keyword_list();
+    if (help_.topics.isEmpty()) {
+        topic_text_->setPlainText("The help file " + path + " cannot be read.");
+    } else {
+        if (!help_.title.isEmpty()) setWindowTitle(help_.title);
+        show_topic(0);
+    }
+}
+
+void HelpViewer::start_keyword_search() {
+    search_text_->clear();
+    search_text_->setFocus();
+}
+
+void HelpViewer::show_topic(int topic) {
+    if (topic < 0 || topic >= help_.topics.size()) return;
+    const HelpTopic& shown = help_.topics[topic];
+    topic_text_->setMarkdown("# " + shown.title + "\n\n" + shown.text);
+    topic_list_->setCurrentRow(topic);
+}
+
+void HelpViewer::refresh_keyword_list() {
+    keyword_list_->clear();
+    for (const KeywordMatch& match : search_help_keywords(help_, search_text_->text())) {
+        auto* item = new QListWidgetItem(match.keyword, keyword_list_);
+        item->setData(topic_role, match.topic);
+    }
+}
+
+void show_help_search(const QString& help_file) {
+    static QPointer<HelpViewer> viewer;
+    if (!viewer) {
+        viewer = new HelpViewer;
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    viewer->open_help_file(help_file);
+    viewer->start_keyword_search();
+    viewer->showNormal();
+    viewer->raise();
+    viewer->activateWindow();
+}
+
+}  // namespace ondrakite

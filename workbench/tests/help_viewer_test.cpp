@@ -1,0 +1,89 @@
+#include "workbench/help_viewer.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QKeyEvent>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+using namespace ondrakite;
+
+namespace {
+
+const char* const fixture =
+    "Fixture help\r\n"
+    "# a comment\r\n"
+    "== Breakpoints\r\n"
+    "keywords: breakpoint; memory walker\r\n"
+    "Stops **before** the instruction.\r\n"
+    "== Power\r\n"
+    "keywords: power on; power off; start\r\n"
+    "keywords: is text here\r\n";
+
+QString installed_help() { return qEnvironmentVariable("ONDRAKITE_BUILD_ROOT") + "/help/zelko.hlp"; }
+
+}  // namespace
+
+TEST(HelpFile, TopicsKeywordsAndText) {
+    const HelpFile help = parse_help_file(fixture);
+    EXPECT_EQ(help.title, "Fixture help");
+    ASSERT_EQ(help.topics.size(), 2);
+    EXPECT_EQ(help.topics[0].title, "Breakpoints");
+    EXPECT_EQ(help.topics[0].keywords, QStringList({"breakpoint", "memory walker"}));
+    EXPECT_EQ(help.topics[0].text, "Stops **before** the instruction.\n");
+    EXPECT_EQ(help.topics[1].text, "keywords: is text here\n\n");
+}
+
+TEST(HelpFile, SearchPutsKeywordsThatBeginWithTheTextFirst) {
+    const HelpFile help = parse_help_file(fixture);
+    const struct { const char* typed; QStringList found; } cases[] = {
+        {"POW", {"power off", "power on"}},
+        {"wa", {"memory walker"}},
+        {"st", {"start"}},
+        {"", {"breakpoint", "memory walker", "power off", "power on", "start"}},
+        {"p", {"power off", "power on", "breakpoint"}},
+        {"zebra", {}},
+    };
+    for (const auto& c : cases) {
+        QStringList found;
+        for (const auto& match : search_help_keywords(help, c.typed)) found << match.keyword;
+        EXPECT_EQ(found, c.found) << c.typed;
+    }
+}
+
+TEST(HelpViewer, TypingAKeywordOfTheInstalledHelpShowsItsTopic) {
+    HelpViewer viewer;
+    viewer.open_help_file(installed_help());
+    ASSERT_GT(viewer.help().topics.size(), 10);
+    viewer.start_keyword_search();
+    auto* search = viewer.findChild<QLineEdit*>("search_text");
+    auto* keywords = viewer.findChild<QListWidget*>("keyword_list");
+    auto* text = viewer.findChild<QTextBrowser*>("topic_text");
+    ASSERT_TRUE(search && keywords && text);
+    search->insert("breakp");
+    ASSERT_GE(keywords->count(), 1);
+    EXPECT_EQ(keywords->item(0)->text(), "breakpoint");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(search, &enter);
+    EXPECT_TRUE(text->toPlainText().contains("stops before that instruction")) << text->toPlainText().toStdString();
+}
+
+TEST(HelpViewer, MissingHelpFileIsReportedInTheViewer) {
+    HelpViewer viewer;
+    viewer.open_help_file("/nonexistent/help/zelko.hlp");
+    EXPECT_TRUE(viewer.findChild<QTextBrowser*>("topic_text")->toPlainText().contains("cannot be read"));
+    EXPECT_EQ(viewer.findChild<QListWidget*>("keyword_list")->count(), 0);
+}
+
+TEST(HelpViewer, ShowHelpSearchOpensOneWindow) {
+    show_help_search(installed_help());
+    show_help_search(installed_help());
+    int viewers = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "help_viewer" && w->isVisible()) {
+            ++viewers;
+            w->close();
+        }
+    EXPECT_EQ(viewers, 1);
+}
