@@ -156,7 +156,7 @@ private:
 
     void end_with_reset() {
         h_.skip_event_pumps(0);
-        h_.reset_panels();
+        if (m_.power_on == 1) h_.reset_panels();
         if (m_.previous_mode == MachineMode::step) {
             m_.memory_cells.set_marker(cpu_.program_counter, 0);
             m_.memory_cells.set_marker(cpu_.current_instruction_address, 0);
