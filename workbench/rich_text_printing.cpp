@@ -1,8 +1,9 @@
 #include "workbench/rich_text_printing.h"
 
+#include "platform/printer_dialog.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -24,11 +25,6 @@ QRectF target_rectangle(const QPrinter& printer, int left, int top, int right, i
 }
 
 }  // namespace
-
-QPrinter& current_printer() {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
-}
 
 bool print_rich_text(QTextEdit& box, int left, int top, int right, int bottom) {
     return print_rich_text(box, left, top, right, bottom, current_printer());
@@ -56,9 +52,6 @@ bool print_rich_text(QTextEdit& box, int left, int top, int right, int bottom, Q
     return painter.end();
 }
 
-void printer_setup(QWidget* parent) {
-    QPrintDialog dialog(&current_printer(), parent);
-    dialog.exec();
-}
+void printer_setup() { show_printer_dialog(current_printer()); }
 
 }  // namespace ondrakite

@@ -1,5 +1,8 @@
 #include "workbench/rich_text_printing.h"
 
+#include "platform/printer_dialog.h"
+#include "platform/scripted_dialogs.h"
+
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -89,4 +92,20 @@ TEST(RichTextPrinting, PrinterThatCannotOpenFails) {
     QTextEdit box;
     box.setPlainText("x");
     EXPECT_FALSE(print_rich_text(box, inch, inch, inch, inch, printer));
+}
+
+TEST(RichTextPrinting, PrinterSetupChoosesThePrinterThatPrintingUses) {
+    PdfPrinter pdf("chosen");  // only for its path and page count
+    ScriptedDialogs dialogs;
+    dialogs.accept_printer(pdf.path);
+    printer_setup();
+    EXPECT_EQ(dialogs.printer_dialogs, 1);
+    QTextEdit box;
+    fill_with_pages(box, 2);
+    ASSERT_TRUE(print_rich_text(box, inch, inch, inch, inch));
+    EXPECT_EQ(pdf.page_count(), 2);
+
+    dialogs.cancel_printer();
+    printer_setup();
+    EXPECT_EQ(current_printer().outputFileName(), pdf.path) << "a cancel changes nothing";
 }

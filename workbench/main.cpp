@@ -1,0 +1,29 @@
+// zelko: the Ondrakite workbench.
+#include "platform/process.h"
+#include "platform/program_title.h"
+#include "platform/single_instance.h"
+#include "workbench/main_window.h"
+#include "workbench/shell_steps.h"
+#include "workbench/startup.h"
+#include "workbench/workbench_state.h"
+
+#include <QApplication>
+#include <QScreen>
+
+using namespace ondrakite;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("zelko");
+    set_program_title(main_window_caption);
+    SingleInstance instance("zelko");
+
+    WorkbenchState state;
+    MainWindow window;
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    switch (run_startup(state, window, instance, module_file_name(), screen, workbench_startup_steps())) {
+    case StartupResult::running: return QApplication::exec();
+    case StartupResult::another_instance: return 0;
+    default: return 1;
+    }
+}

@@ -1,0 +1,33 @@
+#include "workbench/shutdown.h"
+
+#include "platform/message_box.h"
+#include "workbench/workbench_state.h"
+
+#include <QCoreApplication>
+
+namespace ondrakite {
+
+namespace {
+bool ending = false;
+}
+
+bool program_ending() { return ending; }
+
+void end_program(int exit_code) {
+    ending = true;
+    QCoreApplication::exit(exit_code);
+}
+
+bool exit_application(const WorkbenchState& state, const std::function<bool()>& save_open_project) {
+    if (state.current_project.is_open == -1) {
+        const int answer = message_box(
+            "I am just about to exit the application. Do you wish to save the currently open project?",
+            mb::yes_no_cancel | mb::question | mb::default_button2, QString("Exit Application"));
+        if (answer == id_cancel) return false;
+        if (answer == id_yes && !(save_open_project && save_open_project())) return false;
+    }
+    end_program();
+    return true;
+}
+
+}  // namespace ondrakite
