@@ -1,0 +1,31 @@
+#pragma once
+// The find-address dialog: moves the memory walker to an address typed in hexadecimal.
+#include <QPointer>
+#include <QWidget>
+
+class QLineEdit;
+class QMdiArea;
+
+namespace ondrakite {
+
+class MemoryWalkerWindow;
+
+inline constexpr const char* find_address_tag = "find_add";
+
+class FindAddressDialog : public QWidget {
+    Q_OBJECT
+public:
+    explicit FindAddressDialog(MemoryWalkerWindow& walker, QWidget* parent = nullptr);
+
+private:
+    void find();
+
+    QPointer<MemoryWalkerWindow> walker_;  // the walker may close first
+    QLineEdit* address_string_;
+};
+
+// Opens the dialog 500 twips below the walker's top, or brings the open one to the front.
+FindAddressDialog* open_find_address_dialog(QMdiArea& area, MemoryWalkerWindow& walker);
+bool close_find_address_dialog(QMdiArea& area);
+
+}  // namespace ondrakite

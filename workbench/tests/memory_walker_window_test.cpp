@@ -1,0 +1,304 @@
+#include "workbench/memory_walker_window.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "engine/core/testing/recording_hooks.h"
+#include "engine/panels/breakpoint_window.h"
+#include "engine/panels/mdi_child.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/units.h"
+#include "workbench/find_address_dialog.h"
+
+namespace ondrakite {
+namespace {
+
+class MemoryWalkerTest : public ::testing::Test {
+protected:
+    MemoryWalkerTest() {
+        area.resize(900, 700);
+        area.show();
+    }
+
+    MemoryWalkerWindow& open_walker() {
+        MemoryWalkerWindow* walker = open_memory_walker(area, machine, hooks);
+        QApplication::processEvents();
+        return *walker;
+    }
+    QTableView& grid(MemoryWalkerWindow& walker) { return *walker.findChild<QTableView*>("map"); }
+    QAbstractItemModel& model(MemoryWalkerWindow& walker) { return *grid(walker).model(); }
+    QString shown(MemoryWalkerWindow& walker, int row, int column) {
+        return model(walker).index(row, column).data().toString();
+    }
+
+    Machine machine;
+    RecordingHooks hooks{machine};
+    QMdiArea area;
+};
+
+// The row ranges a model reported as changed.
+struct ChangedRows {
+    explicit ChangedRows(QAbstractItemModel& model) {
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, &model,
+                         [this](const QModelIndex& top_left, const QModelIndex& bottom_right) {
+                             ranges.emplace_back(top_left.row(), bottom_right.row());
+                         });
+    }
+    std::vector<std::pair<int, int>> ranges;
+};
+
+TEST_F(MemoryWalkerTest, LoadShowsRamAndMarksItselfOpen) {
+    MemoryWalkerWindow& walker = open_walker();
+    EXPECT_EQ(walker.windowTitle(), "Memory Walker");
+    EXPECT_EQ(machine.windows.memory_walker_open, -1);
+    EXPECT_EQ(walker.first_visible_row(), 0x4000);
+    EXPECT_EQ(model(walker).rowCount(), 65536);
+    QStringList captions;
+    for (int column = 0; column < 4; ++column) {
+        captions << model(walker).headerData(column, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(captions, (QStringList{"BP", "Step", "Address", "Data"}));
+    EXPECT_EQ(shown(walker, 0x4000, 2), "$4000");
+    EXPECT_EQ(shown(walker, 0x4000, 3), "$XX");
+    EXPECT_EQ(walker.background(), walker_grey);  // powered off
+}
+
+TEST_F(MemoryWalkerTest, LoadWithPowerOnIsWhite) {
+    machine.power_on = 1;
+    EXPECT_EQ(open_walker().background(), walker_white);
+}
+
+TEST_F(MemoryWalkerTest, OpeningAgainKeepsTheOpenWalker) {
+    MemoryWalkerWindow& walker = open_walker();
+    walker.set_first_visible_row(0x100);
+    EXPECT_EQ(open_memory_walker(area, machine, hooks), &walker);
+    EXPECT_EQ(walker.first_visible_row(), 0x100);
+    EXPECT_EQ(area.subWindowList().size(), 1);
+}
+
+TEST_F(MemoryWalkerTest, OnlyTheHeightCanChange) {
+    MemoryWalkerWindow& walker = open_walker();
+    QWidget& frame = *walker.parentWidget();
+    frame.resize(600, 400);
+    EXPECT_EQ(frame.width(), twips_to_pixels(4200));
+    EXPECT_EQ(frame.height(), 400);
+}
+
+TEST_F(MemoryWalkerTest, DataEditsGoStraightIntoTheCell) {
+    MemoryWalkerWindow& walker = open_walker();
+    MemoryCellTable& cells = machine.memory_cells;
+    cells[0x4000].cell_value = 0x12;
+    struct Case { int row; const char* typed; bool accepted; int32_t stored; const char* shown; };
+    for (Case c : {Case{0x4000, "$3f", true, 63, "$3F"}, {0x4000, "$XX", true, 256, "$XX"},
+                   {0x4000, "$##", true, 257, "$##"}, {0x0100, "$A5", true, 0xA5, "$A5"},
+                   {0xF020, "$01", true, 1, "$01"},
+                   // refused edits keep the byte
+                   {0x4001, "$1234", false, 0x12, "$12"}, {0x4001, "zz", false, 0x12, "$12"},
+                   {0x4001, "$G1", false, 0x12, "$12"}}) {
+        SCOPED_TRACE(c.typed);
+        if (!c.accepted) cells[c.row].cell_value = 0x12;
+        EXPECT_EQ(model(walker).setData(model(walker).index(c.row, 3), c.typed), c.accepted);
+        EXPECT_EQ(cells[c.row].cell_value, c.stored);
+        EXPECT_EQ(shown(walker, c.row, 3), c.shown);
+    }
+    // No device, display or other view hears of an edit.
+    EXPECT_TRUE(hooks.calls.empty());
+}
+
+TEST_F(MemoryWalkerTest, OnlyTheDataColumnIsEditable) {
+    MemoryWalkerWindow& walker = open_walker();
+    for (int column = 0; column < 3; ++column) {
+        const QModelIndex index = model(walker).index(0x4000, column);
+        EXPECT_FALSE(model(walker).flags(index) & Qt::ItemIsEditable);
+        EXPECT_FALSE(model(walker).setData(index, "$01"));
+    }
+    EXPECT_TRUE(model(walker).flags(model(walker).index(0x4000, 3)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model(walker).removeRows(0, 1));
+    EXPECT_EQ(model(walker).rowCount(), 65536);
+}
+
+TEST_F(MemoryWalkerTest, TypingIntoTheGrid) {
+    MemoryWalkerWindow& walker = open_walker();
+    QTableView& map = grid(walker);
+    const QModelIndex index = model(walker).index(0x4002, 3);
+    map.setCurrentIndex(index);
+    map.edit(index);
+    auto* editor = map.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "$XX");
+    editor->setText("$7e");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    QApplication::processEvents();  // the delegate commits from a queued call
+    EXPECT_EQ(machine.memory_cells[0x4002].cell_value, 0x7E);
+    EXPECT_EQ(shown(walker, 0x4002, 3), "$7E");
+}
+
+TEST_F(MemoryWalkerTest, ToolbarJumps) {
+    MemoryWalkerWindow& walker = open_walker();
+    auto* toolbar = walker.findChild<QToolBar*>("Toolbar1");
+    ASSERT_NE(toolbar, nullptr);
+    struct Case { const char* key; const char* tooltip; int first_row; };
+    walker.set_first_visible_row(0x1234);
+    for (Case c : {Case{"RAM", "Goto top of RAM", 0x4000}, {"ROM", "Goto top of ROM", 0},
+                   {"IN", "Goto first Input port", 0xF000}, {"OUT", "Goto first Output port", 0xF020},
+                   {"NONE", nullptr, 0xF020}}) {
+        SCOPED_TRACE(c.key);
+        if (c.tooltip != nullptr) {
+            auto* action = toolbar->findChild<QAction*>(c.key);
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(action->toolTip(), c.tooltip);
+            action->trigger();
+        } else {
+            walker.toolbar_button_click(c.key);
+        }
+        EXPECT_EQ(walker.first_visible_row(), c.first_row);
+    }
+}
+
+TEST_F(MemoryWalkerTest, BreakButtonOpensTheBreakpointWindowUnderTheWalker) {
+    MemoryWalkerWindow& walker = open_walker();
+    walker.parentWidget()->move(40, 20);
+    auto* action = walker.findChild<QAction*>("BREAK");
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->toolTip(), "Set/Clear Breakpoints");
+    action->trigger();
+    QMdiSubWindow* breakpoints = find_mdi_child(area, breakpoint_window_name);
+    ASSERT_NE(breakpoints, nullptr);
+    EXPECT_EQ(breakpoints->pos(), QPoint(40, 20 + twips_to_pixels(750)));
+    EXPECT_EQ(area.activeSubWindow(), breakpoints);
+
+    action->trigger();  // a second press brings the same window forward
+    EXPECT_EQ(area.subWindowList().size(), 2);
+}
+
+TEST_F(MemoryWalkerTest, RefreshRereadsTheVisibleRowsThenThePortMonitor) {
+    MemoryWalkerWindow& walker = open_walker();
+    ChangedRows changed(model(walker));
+    machine.memory_cells[0x4003].pc_marker = pc_marker_set;
+    walker.refresh_memory_views();
+    ASSERT_EQ(changed.ranges.size(), 1u);
+    auto [first, last] = changed.ranges[0];
+    EXPECT_EQ(first, 0x4000);
+    EXPECT_GT(last, 0x4003);
+    EXPECT_LT(last, 0x4000 + 200);  // the visible rows, not the whole grid
+    EXPECT_EQ(shown(walker, 0x4003, 1), ">>");
+    EXPECT_EQ(hooks.calls, std::vector<std::string>{"refresh_port_monitor()"});
+}
+
+TEST_F(MemoryWalkerTest, BackgroundGreysAndWhitens) {
+    MemoryWalkerWindow& walker = open_walker();
+    walker.set_background(walker_white);
+    EXPECT_EQ(walker.background(), walker_white);
+    walker.set_background(walker_grey);
+    EXPECT_EQ(walker.background(), walker_grey);
+}
+
+TEST_F(MemoryWalkerTest, ClosedWalkerRefreshesNothing) {
+    MemoryWalkerWindow& walker = open_walker();
+    ChangedRows changed(model(walker));
+    ASSERT_TRUE(close_memory_walker(area));
+    EXPECT_EQ(machine.windows.memory_walker_open, 0);
+    EXPECT_EQ(find_mdi_child(area, memory_walker_tag), nullptr);
+    // The form may still be alive below a nested loop; it must stay quiet.
+    walker.refresh_memory_views();
+    walker.set_background(walker_white);
+    EXPECT_TRUE(changed.ranges.empty());
+    EXPECT_TRUE(hooks.calls.empty());
+    EXPECT_FALSE(close_memory_walker(area));
+}
+
+TEST_F(MemoryWalkerTest, ReopenedWalkerStartsAtRamAgain) {
+    open_walker().set_first_visible_row(0x100);
+    close_memory_walker(area);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(open_walker().first_visible_row(), 0x4000);
+}
+
+class FindAddressTest : public MemoryWalkerTest {
+protected:
+    FindAddressDialog& open_find(MemoryWalkerWindow& walker) {
+        walker.findChild<QAction*>("FIND")->trigger();
+        auto* dialog = qobject_cast<FindAddressDialog*>(find_mdi_form(area, find_address_tag));
+        EXPECT_NE(dialog, nullptr);
+        return *dialog;
+    }
+    void find(FindAddressDialog& dialog, const QString& text) {
+        dialog.findChild<QLineEdit*>("Address_string")->setText(text);
+        dialog.findChild<QPushButton*>("Find_Command")->click();
+    }
+
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(FindAddressTest, OpensUnderTheWalkerWithOneBlank) {
+    MemoryWalkerWindow& walker = open_walker();
+    EXPECT_EQ(walker.findChild<QAction*>("FIND")->toolTip(), "Find what address ?");
+    walker.parentWidget()->move(30, 10);
+    FindAddressDialog& dialog = open_find(walker);
+    EXPECT_EQ(dialog.windowTitle(), "Find Address ?");
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("Address_string")->text(), " ");
+    EXPECT_EQ(dialog.parentWidget()->pos(), QPoint(30, 10 + twips_to_pixels(500)));
+}
+
+TEST_F(FindAddressTest, MovesTheWalker) {
+    MemoryWalkerWindow& walker = open_walker();
+    FindAddressDialog& dialog = open_find(walker);
+    struct Case { const char* text; int first_row; };
+    for (Case c : {Case{"F000", 0xF000}, {"", 0}, {"4 1 0 0", 0x4100}, {"f02g", 0xF02},
+                   {"zz", 0}, {"1234", 0x1234}}) {
+        find(dialog, c.text);
+        EXPECT_EQ(walker.first_visible_row(), c.first_row) << c.text;
+    }
+    EXPECT_TRUE(dialogs.message_boxes.empty());
+    EXPECT_NE(find_mdi_child(area, find_address_tag), nullptr);  // stays open
+}
+
+TEST_F(FindAddressTest, LastAddressShowsTheLastRows) {
+    MemoryWalkerWindow& walker = open_walker();
+    find(open_find(walker), "10000");
+    QTableView& map = grid(walker);
+    const QRect last_row = map.visualRect(model(walker).index(0xFFFF, 2));
+    EXPECT_TRUE(map.viewport()->rect().contains(last_row)) << last_row.y();
+    EXPECT_TRUE(dialogs.message_boxes.empty());
+}
+
+TEST_F(FindAddressTest, OutOfRangeShowsTheMessage) {
+    MemoryWalkerWindow& walker = open_walker();
+    FindAddressDialog& dialog = open_find(walker);
+    find(dialog, "10001");
+    ASSERT_EQ(dialogs.message_boxes.size(), 1u);
+    EXPECT_EQ(dialogs.message_boxes[0].text, "The address must be between 0 and  &H10000.");
+    EXPECT_EQ(dialogs.message_boxes[0].title, " Break Point");
+    EXPECT_EQ(dialogs.message_boxes[0].style, 64);
+    EXPECT_EQ(walker.first_visible_row(), 0x4000);
+    EXPECT_NE(find_mdi_child(area, find_address_tag), nullptr);
+}
+
+TEST_F(FindAddressTest, CancelCloses) {
+    MemoryWalkerWindow& walker = open_walker();
+    FindAddressDialog& dialog = open_find(walker);
+    dialog.findChild<QPushButton*>("Cancel_Command")->click();
+    EXPECT_EQ(find_mdi_child(area, find_address_tag), nullptr);
+    EXPECT_NE(find_mdi_child(area, memory_walker_tag), nullptr);
+}
+
+TEST_F(FindAddressTest, FindAfterTheWalkerClosedDoesNothing) {
+    MemoryWalkerWindow& walker = open_walker();
+    FindAddressDialog& dialog = open_find(walker);
+    close_memory_walker(area);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    find(dialog, "F000");
+    EXPECT_TRUE(dialogs.message_boxes.empty());
+}
+
+}  // namespace
+}  // namespace ondrakite
