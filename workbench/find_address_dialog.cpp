@@ -14,9 +14,8 @@
 namespace ondrakite {
 
 FindAddressDialog::FindAddressDialog(MemoryWalkerWindow& walker, QWidget* parent)
-    : QWidget(parent), walker_(&walker) {
-    setObjectName(find_address_tag);
-    setWindowTitle("Find Address ?");
+    : EngineForm(find_address_tag, "Find Address ?", 3000, 1200, parent), walker_(&walker) {
+    set_form_tag(*this, find_address_tag);
 
     auto* label = new QLabel("Address $", this);
     address_string_ = new QLineEdit(" ", this);
@@ -36,11 +35,11 @@ FindAddressDialog::FindAddressDialog(MemoryWalkerWindow& walker, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(field);
     layout->addLayout(buttons);
-    setFixedSize(sizeHint());
+    resize(sizeHint());
 
     connect(find_button, &QPushButton::clicked, this, &FindAddressDialog::find);
     connect(address_string_, &QLineEdit::returnPressed, this, &FindAddressDialog::find);
-    connect(cancel_button, &QPushButton::clicked, this, [this] { close_form(*this); });
+    connect(cancel_button, &QPushButton::clicked, this, &FindAddressDialog::close_form);
 }
 
 void FindAddressDialog::find() {

@@ -1,7 +1,8 @@
 #pragma once
 // The find-address dialog: moves the memory walker to an address typed in hexadecimal.
 #include <QPointer>
-#include <QWidget>
+
+#include "engine/panels/engine_form.h"
 
 class QLineEdit;
 class QMdiArea;
@@ -12,10 +13,13 @@ class MemoryWalkerWindow;
 
 inline constexpr const char* find_address_tag = "find_add";
 
-class FindAddressDialog : public QWidget {
+class FindAddressDialog : public EngineForm {
     Q_OBJECT
 public:
     explicit FindAddressDialog(MemoryWalkerWindow& walker, QWidget* parent = nullptr);
+
+protected:
+    void unload() override {}
 
 private:
     void find();

@@ -1,7 +1,6 @@
 #include "workbench/memory_walker_window.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,6 +13,7 @@
 
 #include "engine/panels/breakpoint_window.h"
 #include "engine/panels/mdi_child.h"
+#include "engine/panels/panel_context.h"
 #include "platform/units.h"
 #include "workbench/find_address_dialog.h"
 #include "workbench/memory_walker_cells.h"
@@ -62,11 +62,15 @@ QFont grid_font(bool bold) {
 
 }  // namespace
 
-MemoryWalkerWindow::MemoryWalkerWindow(Machine& machine, EngineHooks& hooks, QWidget* parent)
-    : QWidget(parent), machine_(machine), hooks_(hooks) {
-    setObjectName(memory_walker_tag);
-    setWindowTitle("Memory Walker");
+MemoryWalkerWindow::MemoryWalkerWindow(Machine& machine, EngineHooks& hooks,
+                                       SinkSlot<MemoryViewsSink>* registration, QWidget* parent)
+    : EngineForm(memory_walker_tag, "Memory Walker", 3900, 3000, parent),
+      machine_(machine),
+      hooks_(hooks),
+      registration_(registration) {
+    set_form_tag(*this, memory_walker_tag);
     machine_.windows.memory_walker_open = -1;
+    if (registration_ != nullptr) registration_->set(this, this);
 
     toolbar_ = new QToolBar(this);
     toolbar_->setObjectName("Toolbar1");
@@ -114,19 +118,15 @@ MemoryWalkerWindow::MemoryWalkerWindow(Machine& machine, EngineHooks& hooks, QWi
     set_background(machine_.power_on == 1 ? walker_white : walker_grey);
 }
 
-MemoryWalkerWindow::~MemoryWalkerWindow() { unload(); }
+MemoryWalkerWindow::~MemoryWalkerWindow() { unload_if_open(); }
 
 void MemoryWalkerWindow::unload() {
-    if (is_open()) machine_.windows.memory_walker_open = 0;
-}
-
-void MemoryWalkerWindow::closeEvent(QCloseEvent* event) {
-    unload();
-    QWidget::closeEvent(event);
+    machine_.windows.memory_walker_open = 0;
+    if (registration_ != nullptr) registration_->clear(this);
 }
 
 void MemoryWalkerWindow::refresh_memory_views() {
-    if (!is_open()) return;
+    if (closed()) return;
     const int first = std::max(first_visible_row(), 0);
     int last = map_->rowAt(map_->viewport()->height() - 1);
     if (last < 0) last = walker_row_count - 1;
@@ -135,7 +135,7 @@ void MemoryWalkerWindow::refresh_memory_views() {
 }
 
 void MemoryWalkerWindow::set_background(int32_t colour) {
-    if (!is_open()) return;
+    if (closed()) return;
     QPalette palette = map_->palette();
     palette.setColor(QPalette::Base, color_from_number(static_cast<uint32_t>(colour)));
     map_->setPalette(palette);
@@ -175,17 +175,27 @@ void MemoryWalkerWindow::toolbar_button_click(const QString& key) {
     }
 }
 
-MemoryWalkerWindow* open_memory_walker(QMdiArea& area, Machine& machine, EngineHooks& hooks) {
+MemoryWalkerWindow* open_memory_walker(QMdiArea& area, Machine& machine, EngineHooks& hooks,
+                                       SinkSlot<MemoryViewsSink>* registration) {
     if (auto* open = qobject_cast<MemoryWalkerWindow*>(find_mdi_form(area, memory_walker_tag))) {
         return open;
     }
-    auto* window = new MemoryWalkerWindow(machine, hooks);
-    QMdiSubWindow* child = add_mdi_child(area, window);
-    // Only the height can change.
+    auto* window = new MemoryWalkerWindow(machine, hooks, registration);
+    // Only the height can change, so there is no maximise button either.
+    QMdiSubWindow* child =
+        area.addSubWindow(window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->show();
     child->setFixedWidth(twips_to_pixels(4200));
     child->resize(child->width(), twips_to_pixels(3000));
     window->set_first_visible_row(ram_start);
     return window;
+}
+
+MemoryWalkerWindow* open_memory_walker(PanelContext& context) {
+    return open_memory_walker(context.mdi_area, context.machine, context.hooks,
+                              &context.hooks.memory_views);
 }
 
 bool close_memory_walker(QMdiArea& area) { return close_mdi_child(area, memory_walker_tag); }

@@ -11,8 +11,8 @@
 #include "common/hex_field.h"
 #include "common/hex_format.h"
 #include "engine/panels/mdi_child.h"
+#include "engine/panels/panel_context.h"
 #include "platform/message_box.h"
-#include "platform/units.h"
 
 namespace ondrakite {
 
@@ -23,17 +23,17 @@ Control* make_control(QWidget* parent, const char* name, const char* caption, in
                       int width, int height) {
     auto* control = new Control(QString::fromUtf8(caption), parent);
     control->setObjectName(name);
-    set_geometry_twips(*control, left, top, width, height);
+    place_twips(*control, left, top, width, height);
     return control;
 }
 
 }  // namespace
 
 BreakpointWindow::BreakpointWindow(Machine& machine, EngineHooks& hooks, QWidget* parent)
-    : QWidget(parent), machine_(machine), hooks_(hooks) {
-    setObjectName(breakpoint_window_name);
-    setWindowTitle("Break Points");
-    setFixedSize(twips_to_pixels(2550), twips_to_pixels(2895));
+    : EngineForm(breakpoint_window_name, "Break Points", 2550, 2895, parent),
+      machine_(machine),
+      hooks_(hooks) {
+    set_form_tag(*this, QString());
 
     auto* frame = make_control<QGroupBox>(this, "Frame1", "Break Point Address", 30, 30, 2445, 1725);
     make_control<QLabel>(frame, "Label1", "Address  $", 150, 330, 840, 315);
@@ -50,7 +50,7 @@ BreakpointWindow::BreakpointWindow(Machine& machine, EngineHooks& hooks, QWidget
     apply_button->setDefault(true);
     connect(apply_button, &QPushButton::clicked, this, &BreakpointWindow::apply);
     connect(address_, &QLineEdit::returnPressed, this, &BreakpointWindow::apply);
-    connect(dismiss_button, &QPushButton::clicked, this, [this] { close_form(*this); });
+    connect(dismiss_button, &QPushButton::clicked, this, &BreakpointWindow::close_form);
 }
 
 std::optional<int32_t> read_dialog_address(const QString& text) {
@@ -87,6 +87,10 @@ BreakpointWindow* open_breakpoint_window(QMdiArea& area, Machine& machine, Engin
         area, breakpoint_window_name, [&] { return new BreakpointWindow(machine, hooks); }, beside,
         750);
     return qobject_cast<BreakpointWindow*>(form);
+}
+
+BreakpointWindow* open_breakpoint_window(PanelContext& context, const QWidget* beside) {
+    return open_breakpoint_window(context.mdi_area, context.machine, context.hooks, beside);
 }
 
 bool close_breakpoint_window(QMdiArea& area) { return close_mdi_child(area, breakpoint_window_name); }

@@ -1,10 +1,10 @@
 #pragma once
 // The breakpoint window: sets or clears the breakpoint of one cell, or clears them all.
-#include <QWidget>
 #include <optional>
 
 #include "engine/core/engine_hooks.h"
 #include "engine/core/machine.h"
+#include "engine/panels/engine_form.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -13,13 +13,18 @@ class QRadioButton;
 
 namespace ondrakite {
 
+struct PanelContext;
+
 // Its form name; projects do not record the window.
 inline constexpr const char* breakpoint_window_name = "breakp";
 
-class BreakpointWindow : public QWidget {
+class BreakpointWindow : public EngineForm {
     Q_OBJECT
 public:
     BreakpointWindow(Machine& machine, EngineHooks& hooks, QWidget* parent = nullptr);
+
+protected:
+    void unload() override {}
 
 private:
     void apply();
@@ -40,6 +45,7 @@ std::optional<int32_t> read_dialog_address(const QString& text);
 // (the memory walker's frame) when given; an open one is brought to the front as it is.
 BreakpointWindow* open_breakpoint_window(QMdiArea& area, Machine& machine, EngineHooks& hooks,
                                          const QWidget* beside = nullptr);
+BreakpointWindow* open_breakpoint_window(PanelContext& context, const QWidget* beside = nullptr);
 bool close_breakpoint_window(QMdiArea& area);
 
 }  // namespace ondrakite

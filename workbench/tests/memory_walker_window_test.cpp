@@ -13,7 +13,9 @@
 
 #include "engine/core/testing/recording_hooks.h"
 #include "engine/panels/breakpoint_window.h"
+#include "engine/panels/clock_window.h"
 #include "engine/panels/mdi_child.h"
+#include "engine/panels/qt_engine_hooks.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/units.h"
 #include "workbench/find_address_dialog.h"
@@ -90,6 +92,8 @@ TEST_F(MemoryWalkerTest, OnlyTheHeightCanChange) {
     frame.resize(600, 400);
     EXPECT_EQ(frame.width(), twips_to_pixels(4200));
     EXPECT_EQ(frame.height(), 400);
+    EXPECT_FALSE(frame.isHidden());
+    EXPECT_FALSE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
 TEST_F(MemoryWalkerTest, DataEditsGoStraightIntoTheCell) {
@@ -221,6 +225,38 @@ TEST_F(MemoryWalkerTest, ReopenedWalkerStartsAtRamAgain) {
     close_memory_walker(area);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(open_walker().first_visible_row(), 0x4000);
+}
+
+TEST_F(MemoryWalkerTest, FormNamesAndProjectTags) {
+    MemoryWalkerWindow& walker = open_walker();
+    walker.toolbar_button_click("BREAK");
+    walker.toolbar_button_click("FIND");
+    open_clock_window(area, machine);
+    struct Case { const char* name; const char* tag; };
+    for (Case c : {Case{"mDisplay", "mDisplay"}, {"breakp", ""}, {"find_add", "find_add"},
+                   {"System_clock", "System_clock"}}) {
+        QWidget* form = find_mdi_form(area, c.name);
+        ASSERT_NE(form, nullptr) << c.name;
+        EXPECT_EQ(form->property(form_tag_property).toString(), c.tag) << c.name;
+    }
+}
+
+TEST_F(MemoryWalkerTest, TheSeamReachesTheWalkerWhileItIsOpen) {
+    QtEngineHooks seam(machine);
+    MemoryWalkerWindow* walker = open_memory_walker(area, machine, seam, &seam.memory_views);
+    EXPECT_EQ(seam.memory_views.get(), walker);
+    ChangedRows changed(model(*walker));
+    seam.set_memory_walker_background(walker_white);
+    EXPECT_EQ(walker->background(), walker_white);
+    seam.refresh_memory_views();
+    EXPECT_EQ(changed.ranges.size(), 1u);
+
+    close_memory_walker(area);
+    EXPECT_EQ(seam.memory_views.get(), nullptr);
+    seam.refresh_memory_views();
+    seam.set_memory_walker_background(walker_grey);
+    EXPECT_EQ(changed.ranges.size(), 1u);
+    EXPECT_EQ(walker->background(), walker_white);
 }
 
 class FindAddressTest : public MemoryWalkerTest {

@@ -1,0 +1,146 @@
+#include "engine/panels/message_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "engine/core/narration_text.h"
+#include "engine/panels/panel_context.h"
+#include "platform/input_box.h"
+#include "platform/profile.h"
+#include "platform/units.h"
+
+namespace ondrakite {
+namespace {
+
+constexpr int narration_buffer_size = 128;
+constexpr int one_inch = 1440;
+
+QFont log_font() {
+    QFont font("Courier New", 10);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setBold(false);
+    return font;
+}
+
+// The log is plain text: CR LF ends a line.
+QString plain_lines(const std::string& text) {
+    return QString::fromStdString(text).replace("\r\n", "\n");
+}
+
+}  // namespace
+
+MessageWindow::MessageWindow(PanelContext& context)
+    : EngineForm("message", "Message Window", 5000, 3600), context_(context) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName("Toolbar1");
+    toolbar_->setFixedHeight(twips_to_pixels(630));
+    struct Button {
+        const char* key;
+        const char* tooltip;
+        QStyle::StandardPixmap image;
+    };
+    const Button buttons[] = {
+        {"Print", "Print the Message Table", QStyle::SP_FileIcon},
+        {"Clear", "Clear the Window", QStyle::SP_DialogResetButton},
+        {"Find", "Find a string", QStyle::SP_FileDialogContentsView},
+    };
+    for (const Button& button : buttons) {
+        QAction* action = toolbar_->addAction(style()->standardIcon(button.image), button.key);
+        action->setObjectName(button.key);
+        action->setToolTip(button.tooltip);
+        const QString key = button.key;
+        connect(action, &QAction::triggered, this, [this, key] { toolbar_button_clicked(key); });
+    }
+    layout->addWidget(toolbar_);
+
+    message_table_ = new QTextEdit(this);
+    message_table_->setObjectName("message_table");
+    message_table_->setAcceptRichText(false);
+    message_table_->setFont(log_font());
+    message_table_->document()->setDefaultFont(log_font());
+    layout->addWidget(message_table_, 1);
+
+    status_bar_ = new QStatusBar(this);
+    status_bar_->setObjectName("StatusBar1");
+    status_bar_->setFixedHeight(twips_to_pixels(300));
+    layout->addWidget(status_bar_);
+}
+
+MessageWindow::~MessageWindow() { unload_if_open(); }
+
+std::string MessageWindow::message_text(int number) const {
+    const QString file = context_.config_folder + "/zelko.ini";
+    return get_private_profile_string("Message Section", QString("Message_Field_%1").arg(number),
+                                      QString(), narration_buffer_size, file)
+        .toStdString();
+}
+
+void MessageWindow::post_step_message(int16_t title, int16_t detail, int16_t comment,
+                                      int32_t address) {
+    if (!context_.machine.message_window_open()) return;
+    const auto pieces = compose_step_message([this](int number) { return message_text(number); },
+                                             title, detail, comment, context_.machine.cpu, address);
+    for (const NarrationPiece& piece : pieces) {
+        // Always at the end, whatever the user selected.
+        QTextCursor cursor(message_table_->document());
+        cursor.movePosition(QTextCursor::End);
+        QTextCharFormat format;
+        format.setFont(log_font());
+        format.setForeground(color_from_number(static_cast<std::uint32_t>(piece.colour)));
+        cursor.insertText(plain_lines(piece.text), format);
+    }
+}
+
+void MessageWindow::toolbar_button_clicked(const QString& key) {
+    if (key == "Clear") {
+        message_table_->clear();
+        message_table_->moveCursor(QTextCursor::Start);
+    } else if (key == "Find") {
+        find_in_log();
+    } else if (key == "Print") {
+        Print_File();
+    }
+}
+
+// Searches the whole log for the first match, without regard to case; a match is selected
+// and nothing is said when there is none.
+void MessageWindow::find_in_log() {
+    QPointer<MessageWindow> self(this);
+    const QString wanted = input_box("Find what?");
+    if (!self || closed() || wanted.isEmpty()) return;
+    const QTextCursor found = message_table_->document()->find(wanted);
+    if (!found.isNull()) message_table_->setTextCursor(found);
+}
+
+void MessageWindow::Print_File() {
+    QPointer<MessageWindow> self(this);
+    context_.hooks.let_events_run();
+    if (!self || !context_.print_rich_text) return;
+    context_.print_rich_text(*message_table_, one_inch, one_inch, one_inch, one_inch);
+}
+
+void MessageWindow::unload() {
+    context_.machine.windows.message_window_open = 0;
+    if (context_.hooks.message_window() == this) context_.hooks.set_message_window(nullptr);
+}
+
+MessageWindow* open_message_window(PanelContext& context) {
+    if (MessageWindow* open = context.hooks.message_window(); open && !open->closed()) return open;
+    auto* window = new MessageWindow(context);
+    context.hooks.set_message_window(window);
+    context.machine.windows.message_window_open = -1;
+    window->show_in(context.mdi_area, 0, 0, false);
+    return window;
+}
+
+}  // namespace ondrakite
