@@ -17,11 +17,10 @@ function(ondrakite_test name)
           "ASAN_OPTIONS=detect_leaks=1"
           "ONDRAKITE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
           "ONDRAKITE_BUILD_ROOT=${ONDRAKITE_ROOT}")
-  # The discovered tests take their environment from a script run after discovery:
-  # gtest_discover_tests would keep only the first variable of a list.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_LIST ${name}_TESTS)
+  # The environment is set by a script of its own after discovery: gtest_discover_tests (CMake
+  # 3.25) splits a list-valued property, and each test would keep only the first variable.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
   set(env_script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
-  file(WRITE "${env_script}" "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${env}\")
-")
+  file(WRITE "${env_script}" "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${env}]==])\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${env_script}")
 endfunction()

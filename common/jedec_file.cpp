@@ -1,12 +1,10 @@
 #include "common/jedec_file.h"
 
 #include "common/hex_format.h"
+#include "common/text_numbers.h"
 
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <istream>
-#include <limits>
 #include <ostream>
 
 namespace ondrakite {
@@ -18,34 +16,9 @@ void fill_inverse_images(GlyphTable& table) {
 }
 
 int32_t jedec_row_value(std::string_view line) {
-    line = line.substr(0, line.find(','));
-    std::size_t i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    const std::size_t start = i;
-    if (i < line.size() && (line[i] == '+' || line[i] == '-')) ++i;
-    bool any_digit = false;
-    bool seen_point = false;
-    for (; i < line.size(); ++i) {
-        const char ch = line[i];
-        if (ch >= '0' && ch <= '9') {
-            any_digit = true;
-        } else if (ch == '.' && !seen_point) {
-            seen_point = true;
-        } else {
-            break;
-        }
-    }
-    if (!any_digit) return 0;
-    // from_chars, not stod: the reading must not follow the user's locale.
-    std::string_view number = line.substr(start, i - start);
-    const bool negative = number.front() == '-';
-    if (number.front() == '+' || number.front() == '-') number.remove_prefix(1);
-    double magnitude = 0;
-    std::from_chars(number.data(), number.data() + number.size(), magnitude);
-    const double value = std::nearbyint(negative ? -magnitude : magnitude);
-    if (value >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (value <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
+    // A line is read as one field: a comma would end it. A number too big for 32 bits
+    // reads as 0, as a line without one does.
+    return leading_number(line.substr(0, line.find(','))).value_or(0);
 }
 
 namespace {

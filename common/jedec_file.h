@@ -25,7 +25,7 @@ void fill_inverse_images(GlyphTable& table);
 
 // The number a value line stands for: its leading decimal number (blanks skipped, optional
 // sign and decimal point), rounded half to even; 0 when the line holds none. A comma ends
-// the field. Values beyond 32 bits are held at the nearest limit.
+// the field. A value beyond 32 bits reads as 0.
 int32_t jedec_row_value(std::string_view line);
 
 // Reads a glyph file into the table. Without the header in the first line nothing is read,

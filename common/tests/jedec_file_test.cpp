@@ -70,7 +70,7 @@ TEST(JedecFile, RowValueIsTheLeadingNumberRoundedHalfToEven) {
     const struct { const char* line; int32_t value; } cases[] = {
         {" 1023 ", 1023}, {"5", 5}, {"letters", 0}, {"", 0}, {"2.5", 2}, {"3.5", 4},
         {" -7 ", -7}, {"+12", 12}, {"  42abc", 42}, {"12,34", 12}, {".5", 0}, {"1.6", 2},
-        {"-", 0}, {"99999999999", 2147483647},
+        {"-", 0}, {"99999999999", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(jedec_row_value(c.line), c.value) << '"' << c.line << '"';
 }

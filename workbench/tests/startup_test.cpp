@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace ondrakite;
@@ -188,4 +190,22 @@ TEST(Startup, WindowTakesTheGeometryOfTheRule) {
     SingleInstance instance(unique_program_name());
     ASSERT_EQ(run_startup(state, window, instance, install.program, QSize(800, 600), {}), StartupResult::running);
     EXPECT_EQ(window.size(), QSize(800, 540));
+}
+
+TEST(InstallRoot, BuildLaysOutWhatStartUpNeeds) {
+    const QString root = qEnvironmentVariable("ONDRAKITE_BUILD_ROOT");
+    ASSERT_FALSE(root.isEmpty());
+    const QImage rom(root + "/config/default.cro");
+    EXPECT_EQ(rom.size(), QSize(640, 125));
+    EXPECT_TRUE(QFile::exists(root + "/help/zelko.hlp"));
+    EXPECT_TRUE(QFile::exists(root + "/config/ZELKO.INI"));
+
+    ScriptedDialogs dialogs;
+    WorkbenchState state;
+    MainWindow window;
+    SingleInstance instance(unique_program_name());
+    ASSERT_EQ(run_startup(state, window, instance, root + "/bin/zelko", screen, workbench_startup_steps()),
+              StartupResult::running);
+    EXPECT_TRUE(dialogs.message_boxes.empty());
+    EXPECT_TRUE(state.multimedia_drive.isEmpty()) << "cd_drive is Not Used";
 }

@@ -1,0 +1,14 @@
+#include "devices/windows/device_window.h"
+
+#include <QMdiSubWindow>
+
+namespace ondrakite {
+
+void DeviceWindow::show_fixed_in(QMdiArea& mdi_area, int left_twips, int top_twips) {
+    QMdiSubWindow* window = show_in(mdi_area, left_twips, top_twips, true);
+    window->setWindowFlags(window->windowFlags() & ~Qt::WindowMinimizeButtonHint &
+                           ~Qt::WindowMaximizeButtonHint);
+    window->show();
+}
+
+}  // namespace ondrakite
