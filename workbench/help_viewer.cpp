@@ -43,6 +43,7 @@ HelpViewer::HelpViewer(QWidget* parent)
     splitter->addWidget(tabs);
     splitter->addWidget(topic_text_);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({250, 570});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
     resize(820, 560);

@@ -3,6 +3,7 @@
 #include "platform/program_title.h"
 #include "platform/single_instance.h"
 #include "workbench/main_window.h"
+#include "workbench/program_entry.h"
 #include "workbench/shell_steps.h"
 #include "workbench/startup.h"
 #include "workbench/workbench_state.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     SingleInstance instance("zelko");
 
     WorkbenchState state;
+    if (!show_splash_screen(state, install_root())) return 1;
     MainWindow window;
     const QSize screen = QGuiApplication::primaryScreen()->size();
     switch (run_startup(state, window, instance, module_file_name(), screen, workbench_startup_steps())) {

@@ -2,8 +2,10 @@
 #include "engine/core/machine.h"
 #include "workbench/install_folders.h"
 
+#include <QObject>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 namespace ondrakite {
 
@@ -21,6 +23,7 @@ struct ProjectRecord {
 // their own.
 struct WorkbenchState {
     Machine machine;
+    std::unique_ptr<QObject> splash_component;  // made at start, used again by About
     QString program_version;
     InstallFolders folders;
     ProjectRecord current_project;
