@@ -1,6 +1,7 @@
 #include "workbench/project_windows.h"
 
 #include "engine/core/machine.h"
+#include "engine/panels/mdi_child.h"
 #include "platform/units.h"
 #include "workbench/window_registry.h"
 
@@ -19,6 +20,12 @@ ProjectWindow project_window(const QString& tag, const QRect& pixels) {
             pixels_to_twips(pixels.height())};
 }
 
+// A form's project tag: the one it set itself, else the rule by its name.
+QString tag_of(const QWidget& form) {
+    const QVariant tag = form.property(form_tag_property);
+    return tag.isValid() ? tag.toString() : project_tag_of(form.objectName());
+}
+
 QList<QMdiSubWindow*> open_children(const QMdiArea& area) {
     QList<QMdiSubWindow*> children;
     for (QMdiSubWindow* child : area.subWindowList(QMdiArea::CreationOrder))
@@ -32,7 +39,7 @@ std::vector<ProjectWindow> loaded_project_windows(const QMainWindow& main_window
     std::vector<ProjectWindow> windows;
     windows.push_back(project_window(main_window_tag, main_window.frameGeometry()));
     for (const QMdiSubWindow* child : open_children(area))
-        windows.push_back(project_window(project_tag_of(child->widget()->objectName()), child->geometry()));
+        windows.push_back(project_window(tag_of(*child->widget()), child->geometry()));
     return windows;
 }
 
