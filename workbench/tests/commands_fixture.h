@@ -20,6 +20,14 @@
 
 namespace ondrakite {
 
+// The open children of a main window's area, in load order.
+inline QStringList open_form_names(const QMdiArea& area) {
+    QStringList names;
+    for (QMdiSubWindow* child : area.subWindowList(QMdiArea::CreationOrder))
+        if (!child->isHidden()) names << child->widget()->objectName();
+    return names;
+}
+
 class CommandsTest : public ::testing::Test {
 protected:
     CommandsTest() {
@@ -54,12 +62,7 @@ protected:
     }
 
     // Open children of the main window, in load order.
-    QStringList open_forms() const {
-        QStringList names;
-        for (QMdiSubWindow* child : window.mdi_area()->subWindowList(QMdiArea::CreationOrder))
-            if (!child->isHidden()) names << child->widget()->objectName();
-        return names;
-    }
+    QStringList open_forms() const { return open_form_names(*window.mdi_area()); }
 
     QStringList message_texts() const {
         QStringList texts;
