@@ -4,8 +4,8 @@
 #include "platform/single_instance.h"
 #include "workbench/main_window.h"
 #include "workbench/program_entry.h"
-#include "workbench/shell_steps.h"
 #include "workbench/startup.h"
+#include "workbench/workbench_program.h"
 #include "workbench/workbench_state.h"
 
 #include <QApplication>
@@ -22,8 +22,9 @@ int main(int argc, char** argv) {
     WorkbenchState state;
     if (!show_splash_screen(state, install_root())) return 1;
     MainWindow window;
+    WorkbenchProgram program(state, window);
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    switch (run_startup(state, window, instance, module_file_name(), screen, workbench_startup_steps())) {
+    switch (run_startup(state, window, instance, module_file_name(), screen, program.startup_steps())) {
     case StartupResult::running: return QApplication::exec();
     case StartupResult::another_instance: return 0;
     default: return 1;

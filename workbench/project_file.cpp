@@ -1,0 +1,151 @@
+#include "workbench/project_file.h"
+
+#include "common/text_numbers.h"
+#include "platform/profile.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+
+namespace ondrakite {
+
+namespace {
+
+constexpr int profile_buffer = 128;
+const QByteArray eol = "\r\n";
+
+// Windows whose tag is empty: projects record them without a name and never restore them.
+const std::array<const char*, 8> untagged_forms = {"RomSwap", "breakp",  "burnEPROM",    "burnchar",
+                                                   "credits", "port_monitor", "purgeram", "romdrive"};
+
+const std::map<QString, RestorePlug>& restore_table() {
+    static const std::map<QString, RestorePlug> table = {
+        {"Light_panel", {}},
+        {"CPU_Panel", {}},
+        {"epromswp", {}},
+        {"Hex_Key_Pad", {}},
+        {"In_Port_Map", {}},
+        {"Keyboard", {PortSide::input, 8}},
+        {"led1_display", {PortSide::output, 0}},
+        {"LoadRAM", {}},
+        {"mDisplay", {}},
+        {"message", {}},
+        {"Out_Port_Map", {}},
+        {"rdisplay", {}},
+        {"Save_Ram", {}},
+        {"switch_8", {PortSide::input, 0}},
+        {"switch_8A", {PortSide::input, 1}},
+        {"System_clock", {}},
+        {"Terminal", {PortSide::output, 8}},
+        {"big_red", {PortSide::input, 2}},
+        {"d8segdec", {PortSide::output, 3}},
+        {"PaperT", {PortSide::output, 10}},
+        {"seg7", {PortSide::output, 1}},
+        {"seg7dec", {PortSide::output, 2}},
+        {"Sound_card", {PortSide::output, 5}},
+        {"Video_Card", {PortSide::output, 6}},
+        {"calc", {PortSide::output, 7}},
+    };
+    return table;
+}
+
+QByteArray key_line(const QString& key, const QString& value) { return (key + "=" + value).toUtf8() + eol; }
+
+QByteArray section_line(const QString& name) { return ("[" + name + "]").toUtf8() + eol; }
+
+QString strip_leading_blanks(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ') ++i;
+    return text.mid(i);
+}
+
+QByteArray window_section(int n, const ProjectWindow& window) {
+    return section_line("Menu" + project_number(n)) + key_line("Name", strip_leading_blanks(window.tag)) +
+           key_line("Top", project_number(window.top)) + key_line("Left", project_number(window.left)) +
+           key_line("Height", project_number(window.height)) + key_line("Width", project_number(window.width));
+}
+
+QString read_key(const QString& path, const QString& section, const QString& key) {
+    return get_private_profile_string(section, key, QString(), profile_buffer, path);
+}
+
+// A measure's text read as its leading number; empty or unreadable keeps the value before.
+void read_measure(const QString& text, int& measure) {
+    if (text.isEmpty()) return;
+    if (const auto number = leading_number(text.toStdString())) measure = *number;
+}
+
+}  // namespace
+
+QString project_tag_of(const QString& form_name) {
+    const bool untagged = std::any_of(untagged_forms.begin(), untagged_forms.end(),
+                                      [&](const char* name) { return form_name == name; });
+    return untagged ? QString() : form_name;
+}
+
+QString project_number(int value) {
+    const int clamped = std::clamp(value, int{INT16_MIN}, int{INT16_MAX});
+    return clamped < 0 ? QString::number(clamped) : " " + QString::number(clamped);
+}
+
+QByteArray project_file_text(ProjectWriter writer, const std::vector<ProjectWindow>& loaded,
+                             const ProjectTail& tail, const QString& program_version) {
+    QByteArray text;
+    std::vector<ProjectWindow> selected;
+    if (writer == ProjectWriter::new_project) {
+        text = new_project_file_text(program_version);
+        selected = loaded;
+    } else {
+        text = " ZeLkoComputer Project File" + eol;
+        for (auto window = loaded.rbegin(); window != loaded.rend(); ++window) {
+            if (window->tag == main_window_tag) continue;
+            if (writer == ProjectWriter::save && window->tag.isEmpty()) continue;
+            selected.push_back(*window);
+        }
+    }
+    int n = 0;
+    for (const ProjectWindow& window : selected) text += window_section(++n, window);
+    text += section_line("No_of_Menus") + key_line("Count", project_number(n));
+    if (tail.char_rom) text += section_line("Character ROM") + key_line("name", *tail.char_rom);
+    if (tail.multimedia_lab) text += section_line("Multimedia") + key_line("Lab", *tail.multimedia_lab);
+    return text;
+}
+
+QByteArray new_project_file_text(const QString& program_version) {
+    return "ZeLkoComputer Project File" + eol + ("Version:" + program_version).toUtf8() + eol;
+}
+
+RestorePlan read_restore_plan(const QString& project_path) {
+    RestorePlan plan;
+    plan.multimedia_lab = read_key(project_path, "Multimedia", "Lab");
+    const int count = std::min(get_private_profile_int("No_Of_Menus", "Count", 0, project_path), int{INT16_MAX});
+    ProjectWindow measures;
+    for (int n = 1; n <= count; ++n) {
+        const QString section = "Menu " + QString::number(n);
+        const QString name = read_key(project_path, section, "Name");
+        read_measure(read_key(project_path, section, "Top"), measures.top);
+        read_measure(read_key(project_path, section, "Left"), measures.left);
+        read_measure(read_key(project_path, section, "Width"), measures.width);
+        read_measure(read_key(project_path, section, "Height"), measures.height);
+        if (name.isEmpty() || !restore_table_entry(name)) continue;
+        measures.tag = name;
+        plan.windows.push_back(measures);
+    }
+    return plan;
+}
+
+ProjectTail read_project_tail(const QString& project_path) {
+    ProjectTail tail;
+    if (const QString rom = read_key(project_path, "Character ROM", "Name"); !rom.isEmpty()) tail.char_rom = rom;
+    if (const QString lab = read_key(project_path, "Multimedia", "Lab"); !lab.isEmpty()) tail.multimedia_lab = lab;
+    return tail;
+}
+
+std::optional<RestorePlug> restore_table_entry(const QString& name) {
+    const auto entry = restore_table().find(name);
+    if (entry == restore_table().end()) return std::nullopt;
+    return entry->second;
+}
+
+}  // namespace ondrakite

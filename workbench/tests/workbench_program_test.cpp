@@ -1,0 +1,116 @@
+#include "workbench/workbench_program.h"
+
+#include "platform/launcher.h"
+#include "platform/message_box.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/single_instance.h"
+#include "workbench/main_window.h"
+#include "workbench/project_file.h"
+#include "workbench/recent_files_menu.h"
+#include "workbench/tests/commands_fixture.h"
+#include "workbench/workbench_state.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+using namespace ondrakite;
+
+namespace {
+
+// The whole workbench started on a throw-away install root that holds the shipped default
+// project.
+class WorkbenchProgramTest : public ::testing::Test {
+protected:
+    WorkbenchProgramTest() {
+        EXPECT_TRUE(QFile::copy(qEnvironmentVariable("ONDRAKITE_SOURCE_DIR") + "/data/default.prj",
+                                install.root + "/project/default.prj"));
+    }
+    ~WorkbenchProgramTest() override { QDir::setCurrent(saved_folder); }
+
+    StartupResult start() {
+        static int count = 0;
+        SingleInstance instance(QString("zelko-program-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++count));
+        return run_startup(state, window, instance, install.program, QSize(1024, 768), program.startup_steps());
+    }
+    QStringList open_forms() const { return open_form_names(*window.mdi_area()); }
+    void settle() {
+        for (int pass = 0; pass < 3; ++pass) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    QString saved_folder = QDir::currentPath();
+    InstallRootFixture install;
+    ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
+    WorkbenchState state;
+    MainWindow window;
+    WorkbenchProgram program{state, window};
+};
+
+}  // namespace
+
+TEST_F(WorkbenchProgramTest, StartsWithTheLearnersLayout) {
+    ASSERT_EQ(start(), StartupResult::running);
+    EXPECT_TRUE(dialogs.message_boxes.empty());
+    EXPECT_EQ(state.current_project.is_open, -1);
+    EXPECT_EQ(state.current_project.path, install.root + "/project/default.prj");
+    QStringList forms = open_forms();
+    forms.sort();
+    EXPECT_EQ(forms, QStringList({"CPU_Panel", "Light_panel", "led1_display", "mDisplay", "message", "rdisplay"}));
+    EXPECT_EQ(state.machine.output_ports[0].plugged, 1);
+    EXPECT_TRUE(state.machine.switch_panel_open());
+    EXPECT_EQ(program.windows().frame("rdisplay")->pos(), QPoint(506, 0));
+    // Every window stays inside the main window's area as the first layout gives it.
+    for (QMdiSubWindow* child : window.mdi_area()->subWindowList())
+        EXPECT_LE(child->geometry().right(), 800) << child->widget()->objectName().toStdString();
+}
+
+TEST_F(WorkbenchProgramTest, MenusAndToolbarReachTheWindows) {
+    ASSERT_EQ(start(), StartupResult::running);
+    program.windows().close("mDisplay");
+    program.windows().close("rdisplay");
+    settle();
+    window.menuBar()->findChild<QAction*>("mnDisplay_Mem_Map")->trigger();
+    window.menuBar()->findChild<QAction*>("mnSystem_Clock")->trigger();
+    window.toolbar()->findChild<QAction*>("Reg")->trigger();
+    EXPECT_TRUE(program.windows().is_open("mDisplay"));
+    EXPECT_TRUE(program.windows().is_open("System_clock"));
+    EXPECT_TRUE(program.windows().is_open("rdisplay"));
+
+    window.toolbar()->findChild<QAction*>("Hex_Keypad")->trigger();
+    ASSERT_EQ(dialogs.message_boxes.size(), 1u);
+    EXPECT_EQ(dialogs.message_boxes[0].title, "Configure Main Input Device");
+}
+
+TEST_F(WorkbenchProgramTest, ASavedLayoutComesBackAsItWas) {
+    ASSERT_EQ(start(), StartupResult::running);
+    program.windows().frame("mDisplay")->move(45, 30);
+    program.windows().open("System_clock");
+    dialogs.answer_file(install.root + "/project/mine.prj");
+    program.run_command("Save Project As");
+    const std::vector<ProjectWindow> saved = read_restore_plan(install.root + "/project/mine.prj").windows;
+    ASSERT_EQ(saved.size(), 7u);
+    EXPECT_EQ(saved[0].tag, "System_clock");
+
+    dialogs.answer_message_box(id_yes);
+    program.run_command("Close Project");
+    settle();
+    EXPECT_TRUE(open_forms().isEmpty());
+    EXPECT_FALSE(state.machine.switch_panel_open());
+    EXPECT_EQ(state.machine.output_ports[0].plugged, 0);
+
+    dialogs.answer_file(install.root + "/project/mine.prj");
+    program.run_command("Open Project");
+    EXPECT_EQ(program.windows().frame("mDisplay")->pos(), QPoint(45, 30));
+    EXPECT_EQ(open_forms().size(), 7);
+    EXPECT_EQ(state.machine.output_ports[0].plugged, 1);
+    EXPECT_EQ(program.recent_files_menu()->path_of(1), install.root + "/project/mine.prj");
+}

@@ -1,0 +1,35 @@
+#include "workbench/window_table.h"
+
+#include "devices/windows/device_window.h"
+#include "devices/windows/device_window_context.h"
+#include "devices/windows/device_window_factory.h"
+#include "engine/panels/clock_window.h"
+#include "engine/panels/display_panel.h"
+#include "engine/panels/message_window.h"
+#include "engine/panels/panel_context.h"
+#include "engine/panels/register_display.h"
+#include "engine/panels/switch_panel.h"
+#include "workbench/memory_walker_window.h"
+#include "workbench/window_registry.h"
+
+#include <QString>
+
+namespace ondrakite {
+
+void add_workbench_windows(WindowRegistry& registry, PanelContext& panels, DeviceWindowContext& devices) {
+    registry.add("CPU_Panel", [&] { return open_switch_panel(panels); });
+    registry.add("Light_panel", [&] { return open_display_panel(panels); });
+    registry.add("rdisplay", [&] { return open_register_display(panels); });
+    registry.add("message", [&] { return open_message_window(panels); });
+    registry.add(clock_window_tag, [&] { return open_clock_window(panels); });
+    registry.add(memory_walker_tag, [&] { return open_memory_walker(panels); });
+
+    // The device windows join through their own factory table.
+    for (const DeviceWindowFactory& factory : device_window_factories()) {
+        const std::string_view tag = factory.tag;
+        registry.add(QString::fromUtf8(tag.data(), static_cast<qsizetype>(tag.size())),
+                     [&registry, &devices, tag] { return open_device_window(tag, devices, registry.area()); });
+    }
+}
+
+}  // namespace ondrakite

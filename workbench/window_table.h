@@ -1,0 +1,13 @@
+#pragma once
+
+namespace ondrakite {
+
+class WindowRegistry;
+struct PanelContext;
+struct DeviceWindowContext;
+
+// Puts every window that exists into the registry the dispatcher and the project restore
+// share. A new window joins with one entry in this table.
+void add_workbench_windows(WindowRegistry& registry, PanelContext& panels, DeviceWindowContext& devices);
+
+}  // namespace ondrakite

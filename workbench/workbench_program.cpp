@@ -1,0 +1,109 @@
+#include "workbench/workbench_program.h"
+
+#include "workbench/help_viewer.h"
+#include "workbench/main_menus.h"
+#include "workbench/main_window.h"
+#include "workbench/recent_files_menu.h"
+#include "workbench/rich_text_printing.h"
+#include "workbench/settings_file.h"
+#include "workbench/shell_steps.h"
+#include "workbench/shutdown.h"
+#include "workbench/window_table.h"
+#include "workbench/workbench_state.h"
+
+#include <QEvent>
+#include <QMdiArea>
+
+namespace ondrakite {
+
+// The engine's status bar texts go to the main window's keyed panels.
+class WorkbenchProgram::StatusBar : public StatusBarSink {
+public:
+    explicit StatusBar(MainWindow& window) : window_(window) {}
+    void set_status_text(std::string_view panel_key, std::string_view text) override {
+        window_.set_status_text(QString::fromUtf8(panel_key.data(), static_cast<qsizetype>(panel_key.size())),
+                                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+
+private:
+    MainWindow& window_;
+};
+
+WorkbenchProgram::WorkbenchProgram(WorkbenchState& state, MainWindow& window)
+    : state_(state),
+      window_(window),
+      hooks_(state.machine),
+      status_bar_(std::make_unique<StatusBar>(window)),
+      panels_(state.machine, hooks_, *window.mdi_area()),
+      devices_{state.machine, hooks_.output_ports(), hooks_.port_monitor()},
+      windows_(*window.mdi_area()),
+      projects_(state, window, windows_, [this] { refresh_recent_files_menu(); }),
+      dispatcher_(state, window, windows_, projects_, shell_actions()) {
+    hooks_.status_bar.set(status_bar_.get());
+    panels_.print_rich_text = [](QTextEdit& box, int left, int top, int right, int bottom) {
+        return print_rich_text(box, left, top, right, bottom);
+    };
+    add_workbench_windows(windows_, panels_, devices_);
+    window_.installEventFilter(this);
+}
+
+WorkbenchProgram::~WorkbenchProgram() {
+    // The windows unload while the seam they call still exists.
+    window_.mdi_area()->closeAllSubWindows();
+    hooks_.status_bar.clear();
+}
+
+ShellActions WorkbenchProgram::shell_actions() {
+    ShellActions actions;
+    actions.exit_application = [this] {
+        if (exit_application(state_, [this] { return projects_.prompted_save(); })) hooks_.request_quit();
+    };
+    actions.printer_setup = [] { printer_setup(); };
+    actions.show_help_search = [this] { show_help_search(state_.folders.help_file); };
+    return actions;
+}
+
+bool WorkbenchProgram::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Close) hooks_.request_quit();
+    return QObject::eventFilter(watched, event);
+}
+
+StartupSteps WorkbenchProgram::startup_steps() {
+    StartupSteps steps = workbench_startup_steps();
+    steps.build_menus_and_toolbar = [this](MainWindow&) { build_menus_and_toolbar(); };
+    const auto read_multimedia = steps.read_multimedia_setting;
+    steps.read_multimedia_setting = [this, read_multimedia](WorkbenchState& state) {
+        panels_.config_folder = state.folders.config_folder;
+        if (read_multimedia) read_multimedia(state);
+    };
+    steps.refresh_recent_files_menu = [this](WorkbenchState&, MainWindow&) { refresh_recent_files_menu(); };
+    steps.open_default_project = [this](WorkbenchState&, MainWindow&) { open_default_project(); };
+    return steps;
+}
+
+void WorkbenchProgram::build_menus_and_toolbar() {
+    menus_ = build_main_menus(window_, [this](const QString& word) { run_command(word); });
+}
+
+void WorkbenchProgram::refresh_recent_files_menu() {
+    if (menus_.file == nullptr) return;
+    // The items read the install root's settings file, known once start-up has derived the
+    // folders: they are made at the first refresh.
+    if (recent_files_menu_ == nullptr)
+        recent_files_menu_ = new RecentFilesMenu(menus_.file, menus_.exit_separator,
+                                                 settings_file_path(state_.folders.config_folder),
+                                                 [this](const QString& file) { open_recent_file(file); }, this);
+    recent_files_menu_->refresh();
+}
+
+void WorkbenchProgram::open_recent_file(const QString& file) {
+    // The recent-file items trap their failures like the menu commands.
+    try {
+        projects_.open_recent_file(file);
+    } catch (...) {
+    }
+}
+
+void WorkbenchProgram::open_default_project() { projects_.open_project(-1); }
+
+}  // namespace ondrakite
