@@ -43,6 +43,7 @@ WorkbenchProgram::WorkbenchProgram(WorkbenchState& state, MainWindow& window)
     panels_.print_rich_text = [](QTextEdit& box, int left, int top, int right, int bottom) {
         return print_rich_text(box, left, top, right, bottom);
     };
+    panels_.system_eprom_file = [this] { return state_.system_eprom_file.toStdString(); };
     add_workbench_windows(windows_, panels_, devices_);
     window_.installEventFilter(this);
 }

@@ -3,6 +3,7 @@
 // the few settings of the shell that the panels read. One in the program; tests make their
 // own.
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "engine/core/machine.h"
@@ -28,7 +29,9 @@ struct PanelContext {
     QtEngineHooks& hooks;
     QMdiArea& mdi_area;
     QString config_folder;          // holds zelko.ini with the narration texts
-    std::string system_eprom_file;  // chosen in the shell; power on loads it when it exists
+    // The shell owns the system EPROM choice; power on asks for it and loads it when it
+    // exists. Unset: no EPROM.
+    std::function<std::string()> system_eprom_file;
     VideoNoise video_noise;         // power on's random video RAM
     PanelTiming timing;
     RichTextPrinter print_rich_text;  // the shell's printing; none: Print does nothing

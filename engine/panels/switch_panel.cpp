@@ -284,7 +284,8 @@ void SwitchPanel::power_on_sequence() {
     QtEngineHooks& hooks = context_.hooks;
     Sequence sequence(*this);
     power_sequence_running_ = true;
-    power_up_memory(machine, hooks, context_.video_noise, context_.system_eprom_file);
+    power_up_memory(machine, hooks, context_.video_noise,
+                    context_.system_eprom_file ? context_.system_eprom_file() : std::string());
     reset_cpu(machine, hooks);
     hooks.play_power_on_sound();
     if (closed()) return;

@@ -1,6 +1,7 @@
 #include <QMdiSubWindow>
 
 #include "engine/panels/tests/panel_fixture.h"
+#include "common/eprom_file.h"
 #include "platform/resource_pictures.h"
 
 namespace ondrakite {
@@ -42,6 +43,20 @@ TEST_F(SwitchPanelTest, PowerOnEndsInResetWithEveryButtonEnabled) {
     for (const char* name : button_names) EXPECT_TRUE(control(panel, name)->isEnabled()) << name;
     EXPECT_EQ(machine.memory_cells[0x4000].cell_value, ram_unset_value);
     EXPECT_EQ(machine.memory_cells[0xF020].cell_value, 0);
+}
+
+TEST_F(SwitchPanelTest, PowerOnLoadsTheShellsChosenSystemEprom) {
+    EpromFile eprom{eprom_file_header, eprom_start_address, eprom_end_address, {}};
+    eprom.values.assign(eprom_end_address - eprom_start_address + 1, 0xEA);
+    const std::string path = config.filePath("system.epr").toStdString();
+    ASSERT_TRUE(write_eprom_file(path, eprom));
+    std::string chosen;  // the shell's choice, read at the moment of power on
+    context.system_eprom_file = [&chosen] { return chosen; };
+    SwitchPanel* panel = open_switch_panel(context);
+    chosen = path;
+    control(panel, "Power_Switch")->click();
+    EXPECT_EQ(machine.memory_cells[0x1000].cell_value, 0xEA);
+    EXPECT_EQ(machine.memory_cells[0x3FFF].cell_value, 0xEA);
 }
 
 TEST_F(SwitchPanelTest, SwitchesPaintTheirLampsOnlyWhilePoweredAndReset) {
