@@ -1,5 +1,5 @@
-// Runs a counting loop in RUN at clock 0 with the switch panel, display panel and register
-// display open (offscreen) and prints the instructions per second and the longest gap
+// Runs a counting loop in RUN at clock 0 with the switch panel, display panel, register
+// display and 8-LED display open (offscreen) and prints the instructions per second and the longest gap
 // between two event-loop passes.
 //
 //   panels_bench [SECONDS]
@@ -12,6 +12,8 @@
 #include <cstdlib>
 
 #include "devices/core/port_tables.h"
+#include "devices/windows/device_window_context.h"
+#include "devices/windows/device_window_factory.h"
 #include "engine/panels/display_panel.h"
 #include "engine/panels/panel_context.h"
 #include "engine/panels/qt_engine_hooks.h"
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
     SwitchPanel* panel = open_switch_panel(context);
     RegisterDisplay* registers = open_register_display(context);
     registers->parentWidget()->move(520, 0);
+    DeviceWindowContext devices{machine, hooks.output_ports(), hooks.port_monitor()};
+    open_device_window("led1_display", devices, area, 0, 4200);
     click(panel, "Power_Switch");
     int32_t address = 0x4100;
     for (int byte : counting_loop) machine.memory_cells[address++].cell_value = byte;
@@ -89,5 +93,6 @@ int main(int argc, char** argv) {
                 static_cast<long long>(statistics.passes),
                 static_cast<double>(statistics.longest_gap.count()) / 1e6,
                 static_cast<long long>(statistics.gaps_over_20ms));
+    area.closeAllSubWindows();  // the windows unplug while the seam still exists
     return 0;
 }

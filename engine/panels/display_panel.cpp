@@ -83,7 +83,9 @@ DisplayPanel* open_display_panel(PanelContext& context) {
     context.hooks.set_display_panel(panel);
     panel->show_in(context.mdi_area, 0, 2100, true);
     machine.windows.display_panel_open = 1;
+    QPointer<DisplayPanel> opened(panel);
     context.hooks.let_events_run();
+    if (!opened || opened->closed()) return nullptr;
     // Opened with the power on: the lamps show the switches, the data lamps only while
     // the machine is parked.
     SwitchPanel* switches = context.hooks.switch_panel();

@@ -42,7 +42,8 @@ private:
     FrameUpdate frame_;
 };
 
-// Opens the display panel, or returns the one open.
+// Opens the display panel, or returns the one open; nullptr when a close took effect
+// while it opened (its opening lets events run).
 DisplayPanel* open_display_panel(PanelContext& context);
 
 }  // namespace ondrakite

@@ -1,6 +1,7 @@
 #include "engine/panels/qt_engine_hooks.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QString>
@@ -30,8 +31,12 @@ QString qt_text(std::string_view text) {
 
 }  // namespace
 
-QtEngineHooks::QtEngineHooks(Machine& machine)
-    : machine_(machine), dispatcher_(machine, *this), port_monitor_(machine) {}
+QtEngineHooks::QtEngineHooks(Machine& machine, std::function<void()> system_beep)
+    : machine_(machine), dispatcher_(machine, *this), port_monitor_(machine) {
+    dispatcher_.set_system_beep(std::move(system_beep));
+}
+
+void QtEngineHooks::default_beep() { QApplication::beep(); }
 
 QtEngineHooks::~QtEngineHooks() = default;
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "devices/core/output_port_dispatcher.h"
@@ -26,7 +27,8 @@ class MessageWindow;
 
 class QtEngineHooks : public EngineHooks {
 public:
-    explicit QtEngineHooks(Machine& machine);
+    // system_beep: what a write of 112 to the calculator display's port sounds.
+    explicit QtEngineHooks(Machine& machine, std::function<void()> system_beep = default_beep);
     ~QtEngineHooks() override;
     QtEngineHooks(const QtEngineHooks&) = delete;
     QtEngineHooks& operator=(const QtEngineHooks&) = delete;
@@ -109,6 +111,7 @@ public:
                              std::string_view title) override;
 
 private:
+    static void default_beep();
     using Clock = std::chrono::steady_clock;
     void note_pass(Clock::time_point now);
     int32_t next_pump_budget(Clock::time_point now);

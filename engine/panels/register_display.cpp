@@ -102,7 +102,9 @@ RegisterDisplay* open_register_display(PanelContext& context) {
     context.hooks.set_register_display(display);
     display->show_in(context.mdi_area, 0, 0, true);
     context.machine.windows.register_display_open = 1;
-    context.hooks.update_register_display();
+    QPointer<RegisterDisplay> opened(display);
+    context.hooks.update_register_display();  // lets events run
+    if (!opened || opened->closed()) return nullptr;
     display->flush_frame();
     return display;
 }

@@ -46,6 +46,8 @@ private:
     FrameUpdate frame_;
 };
 
+// Opens the register display, or returns the one open; nullptr when a close took effect
+// while it opened.
 RegisterDisplay* open_register_display(PanelContext& context);
 
 }  // namespace ondrakite

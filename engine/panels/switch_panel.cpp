@@ -324,6 +324,9 @@ void SwitchPanel::power_on_sequence() {
 void SwitchPanel::power_off_sequence() {
     Machine& machine = context_.machine;
     QtEngineHooks& hooks = context_.hooks;
+    // The lamps' update lets events run: a close or a press meanwhile waits for the end.
+    Sequence sequence(*this);
+    power_sequence_running_ = true;
     hooks.play_click_sound();
     power_switch_->set_picture(picture_lever_down);
     for (PanelControl control : {PanelControl::reset_switch, PanelControl::enter_switch,
@@ -336,6 +339,7 @@ void SwitchPanel::power_off_sequence() {
     machine.power_on = 0;
     power_down_memory(machine, hooks);
     reset_calculator_display_if_plugged(machine, hooks);
+    power_sequence_running_ = false;
 }
 
 void SwitchPanel::unload() {
@@ -355,8 +359,9 @@ SwitchPanel* open_switch_panel(PanelContext& context) {
     context.machine.primary_input_devices[switch_panel_entry].plugged = 1;
     panel->show_in(context.mdi_area, 0, 0, true);
     context.machine.power_on = 0;
+    QPointer<SwitchPanel> opened(panel);
     context.hooks.let_events_run();
-    return panel;
+    return opened && !opened->closed() ? opened.data() : nullptr;
 }
 
 }  // namespace ondrakite

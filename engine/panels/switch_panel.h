@@ -78,7 +78,8 @@ private:
     bool step_sequence_running_ = false;
 };
 
-// Opens the switch panel (and with it the display panel), or returns the one open.
+// Opens the switch panel (and with it the display panel), or returns the one open;
+// nullptr when a close took effect while it opened.
 SwitchPanel* open_switch_panel(PanelContext& context);
 
 }  // namespace ondrakite
