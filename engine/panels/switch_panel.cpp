@@ -314,6 +314,9 @@ void SwitchPanel::power_on_sequence() {
     set_walker_background_if_open(machine, hooks, walker_white);
     machine.power_on = 1;
     reset_calculator_display_if_plugged(machine, hooks);
+    // The power-on image refreshed the monitor while the power flag was still 0, which shows
+    // "$XX"; the powered ports read $00.
+    refresh_port_monitor_if_open(machine, hooks);
     // A power off in the middle of a run can leave buttons disabled; power on frees them.
     for (PanelControl control : {PanelControl::reset_switch, PanelControl::enter_switch,
                                  PanelControl::step_switch, PanelControl::run_switch})

@@ -119,6 +119,8 @@ protected:
 TEST_F(RoadTest, RunLightsTheLedsAndRefreshesThePortMonitor) {
     SwitchPanel* panel = open_the_road();
     EXPECT_EQ(led_lamps(), std::vector<int>(8, unlit));
+    settle();
+    EXPECT_EQ(out_port_0(), "$00");  // the powered ports, cleared by the power-on image
     key_bytes(panel, 0x4000, led_program);
     for (int32_t offset = 0; offset < 8; ++offset)
         EXPECT_EQ(machine.memory_cells[0x4000 + offset].cell_value, std::data(led_program)[offset]);
