@@ -82,6 +82,7 @@ public:
         : m_(machine), h_(hooks), cpu_(machine.cpu) {}
 
     void execute() {
+        ++m_.instructions_executed;
         post(5, 93, 0, cpu_.program_counter);
         cpu_.current_instruction_address = cpu_.program_counter;
         read_memory(m_, h_, BusMode::via_program_counter);

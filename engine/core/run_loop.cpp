@@ -4,6 +4,7 @@
 #include "engine/core/hook_gates.h"
 #include "engine/core/interpreter.h"
 #include "engine/core/memory_bus.h"
+#include "engine/core/power_images.h"
 #include "engine/core/state_machine_error.h"
 
 namespace ondrakite {
@@ -156,7 +157,7 @@ private:
 
     void end_with_reset() {
         h_.skip_event_pumps(0);
-        if (m_.power_on == 1) h_.reset_panels();
+        reset_panels(m_, h_);
         if (m_.previous_mode == MachineMode::step) {
             m_.memory_cells.set_marker(cpu_.program_counter, 0);
             m_.memory_cells.set_marker(cpu_.current_instruction_address, 0);
