@@ -2,6 +2,7 @@
 //
 // Loads a memory image file into a powered-on machine with no window open, runs it from
 // the hexadecimal address START at full speed and reports how fast the engine went.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -22,29 +23,33 @@ using namespace ondrakite;
 namespace {
 
 constexpr uint64_t default_max_instructions = 200'000'000;
-// Calls of let_events_run that are skipped between two event passes; there are no events.
-constexpr int32_t pump_budget = 1 << 30;
+// Calls of let_events_run that are skipped between two event passes at most.
+constexpr int32_t max_pump_budget = 1 << 30;
+// Every RUN pass makes at least this many calls of let_events_run, one of them after its
+// instruction.
+constexpr uint64_t pumps_per_run_pass = 3;
 
-// The seam with nothing behind it. The paper tape trap, which the run loop calls before
-// every instruction while output port 10 is plugged in, is the counter; HALT's wait for
-// events ends the run by switching the power off, which keeps memory as the program left it.
+// The seam with nothing behind it. The event pass checks the machine's instruction count
+// and ends the run, as the power switch would, once MAX_INSTRUCTIONS have run; its pump
+// budget reaches no further than the pass that runs the last of them, so the stop is
+// exact. HALT's wait for events ends the run by switching the power off, which keeps
+// memory as the program left it.
 class BenchHooks final : public EngineHooks {
 public:
     BenchHooks(Machine& machine, uint64_t max_instructions)
         : machine_(machine), max_instructions_(max_instructions) {}
 
-    uint64_t instructions() const { return instructions_; }
-
-    void trap_paper_tape_calls() override {
-        if (instructions_ == max_instructions_) {
-            // Stop before this instruction, as the power switch would.
+    void process_pending_events() override {
+        const uint64_t executed = machine_.instructions_executed;
+        if (executed >= max_instructions_) {
             machine_.power_on = 0;
             machine_.machine_mode = MachineMode::power_off;
             return;
         }
-        ++instructions_;
+        const uint64_t passes_left = max_instructions_ - executed;
+        const uint64_t skip = (passes_left - 1) * pumps_per_run_pass;
+        skip_event_pumps(static_cast<int32_t>(std::min<uint64_t>(skip, max_pump_budget)));
     }
-    void process_pending_events() override { skip_event_pumps(pump_budget); }
     void wait_for_events() override { machine_.power_on = 0; }
 
     int32_t show_message_box(std::string_view text, int32_t, std::string_view title) override {
@@ -67,7 +72,6 @@ public:
     void show_keypad_address_data(int32_t, int32_t) override {}
     void clear_keypad_display() override {}
     void return_keypad_to_address_entry() override {}
-    void reset_panels() override {}
     void refresh_memory_views() override {}
     void set_memory_walker_background(int32_t) override {}
     void refresh_port_monitor() override {}
@@ -76,6 +80,7 @@ public:
     void blank_memory_mapped_display() override {}
     void output_led_display(int32_t) override {}
     void show_segment_digit(int, int, int32_t) override {}
+    void trap_paper_tape_calls() override {}
     void reset_calculator_display() override {}
     void release_big_red_button() override {}
     void play_click_sound() override {}
@@ -86,7 +91,6 @@ public:
 private:
     Machine& machine_;
     uint64_t max_instructions_;
-    uint64_t instructions_ = 0;
 };
 
 int usage(const char* problem) {
@@ -151,13 +155,12 @@ int main(int argc, char** argv) {
     machine.machine_mode = MachineMode::reset;
     int32_t address = image.start_address;
     for (int32_t value : image.values) machine.memory_cells[address++].cell_value = value;
-    machine.output_ports[paper_tape_port].plugged = 1;  // the instruction counter, see BenchHooks
     machine.clock_setting = 0;
 
     const auto began = std::chrono::steady_clock::now();
-    run_or_step(machine, hooks, MachineMode::run, static_cast<int32_t>(start));
+    if (max_instructions > 0) run_or_step(machine, hooks, MachineMode::run, static_cast<int32_t>(start));
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
 
-    print_report(machine, hooks.instructions(), took.count());
+    print_report(machine, machine.instructions_executed, took.count());
     return 0;
 }

@@ -24,14 +24,6 @@ using namespace ondrakite;
 
 namespace {
 
-// The paper tape trap runs before every instruction while port 10 is plugged in: here it
-// only counts.
-class InstructionCounter : public PaperTapeSink {
-public:
-    void trap_paper_tape_calls() override { ++count; }
-    long long count = 0;
-};
-
 // $4100: X counts 65,536 times round A's 256, then the loop starts again.
 constexpr int counting_loop[] = {
     0xA0, 0x00, 0x00,  // BLDX #$0000
@@ -63,9 +55,6 @@ int main(int argc, char** argv) {
     area.resize(1024, 768);
     area.show();
     PanelContext context(machine, hooks, area);
-    InstructionCounter counter;
-    hooks.paper_tape.set(&counter);
-    machine.output_ports[paper_tape_port].plugged = 1;
 
     SwitchPanel* panel = open_switch_panel(context);
     RegisterDisplay* registers = open_register_display(context);
@@ -81,15 +70,16 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     QTimer::singleShot(static_cast<int>(seconds * 1000), [&] { click(panel, "Reset_Switch"); });
     hooks.reset_pump_statistics();
-    counter.count = 0;
+    const uint64_t first_count = machine.instructions_executed;
     clock.start();
     click(panel, "Run_Switch");
     const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    const auto count = static_cast<long long>(machine.instructions_executed - first_count);
 
     const auto& statistics = hooks.pump_statistics();
     std::printf("instructions %lld\nseconds %.3f\nmips %.2f\nevent passes %lld\n"
                 "longest gap ms %.3f\ngaps over 20 ms %lld\n",
-                counter.count, elapsed, static_cast<double>(counter.count) / elapsed / 1e6,
+                count, elapsed, static_cast<double>(count) / elapsed / 1e6,
                 static_cast<long long>(statistics.passes),
                 static_cast<double>(statistics.longest_gap.count()) / 1e6,
                 static_cast<long long>(statistics.gaps_over_20ms));

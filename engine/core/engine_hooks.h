@@ -79,9 +79,6 @@ public:
     // The keypad goes back to address entry with four address digits to key.
     virtual void return_keypad_to_address_entry() = 0;
 
-    // The panels' reset state after a run ends on RESET (acts only with the power on).
-    virtual void reset_panels() = 0;
-
     // Memory walker (it also refreshes the port monitor) and its grid background.
     virtual void refresh_memory_views() = 0;
     virtual void set_memory_walker_background(int32_t colour) = 0;

@@ -157,6 +157,9 @@ struct Machine {
     int16_t power_on = 0;
     double clock_setting = 0;    // delay-loop passes after every opcode fetch
     int16_t big_red_latched = 0;  // -1 while pressed and not yet read
+    // Instructions begun by execute_instruction since start-up (a breakpoint stop begins
+    // none); the benchmark's count. The machine itself never reads it.
+    uint64_t instructions_executed = 0;
 
     PortTable input_ports;
     PortTable output_ports;

@@ -3,15 +3,12 @@
 #include "engine/core/cpu_reset.h"
 #include "engine/core/hook_gates.h"
 #include "engine/core/interpreter.h"
+#include "engine/core/interpreter_inline.h"
 #include "engine/core/memory_bus.h"
+#include "engine/core/power_images.h"
 #include "engine/core/state_machine_error.h"
 
 namespace ondrakite {
-
-void check_reset_address(Machine& machine) {
-    if (machine.power_on == 1 && machine.cpu.program_counter == 0)
-        machine.machine_mode = MachineMode::reset;
-}
 
 void show_mode_status(const Machine& machine, EngineHooks& hooks) {
     hooks.set_status_text(mode_status_panel, mode_word(machine.machine_mode));
@@ -57,7 +54,7 @@ private:
             // breakpoint goes on.
             m_.previous_mode = MachineMode::run;
             show_mode_status(m_, h_);
-            execute_instruction(m_, h_);
+            run_instruction();
         } else if (m_.memory_cells.breakpoint_at(cpu_.program_counter) == breakpoint_set) {
             m_.machine_mode = MachineMode::idle;
             h_.skip_event_pumps(0);
@@ -66,10 +63,13 @@ private:
             h_.let_events_run();
             refresh_memory_views_if_open(m_, h_);
         } else {
-            execute_instruction(m_, h_);
+            run_instruction();
         }
         h_.let_events_run();
     }
+
+    // The interpreter compiled into the RUN pass; stepping calls execute_instruction.
+    void run_instruction() { interpreter_detail::Interpreter(m_, h_).execute(); }
 
     void step_section() {
         h_.skip_event_pumps(0);
@@ -156,7 +156,7 @@ private:
 
     void end_with_reset() {
         h_.skip_event_pumps(0);
-        if (m_.power_on == 1) h_.reset_panels();
+        reset_panels(m_, h_);
         if (m_.previous_mode == MachineMode::step) {
             m_.memory_cells.set_marker(cpu_.program_counter, 0);
             m_.memory_cells.set_marker(cpu_.current_instruction_address, 0);
@@ -183,7 +183,11 @@ private:
 
 }  // namespace
 
-void run_machine(Machine& machine, EngineHooks& hooks) { RunLoop(machine, hooks).run(); }
+// Flattened, so that the loop, a RUN pass, its instruction and its bus accesses are one
+// function that keeps the machine's and the seam's addresses in registers.
+[[gnu::flatten]] void run_machine(Machine& machine, EngineHooks& hooks) {
+    RunLoop(machine, hooks).run();
+}
 
 void run_or_step(Machine& machine, EngineHooks& hooks, MachineMode mode, int32_t start_address) {
     if (machine.power_on != 1) return;

@@ -25,7 +25,10 @@ inline bool run_loop_active(const Machine& machine) {
 }
 
 // With the power on, a program counter of 0 resets the machine.
-void check_reset_address(Machine& machine);
+inline void check_reset_address(Machine& machine) {
+    if (machine.power_on == 1 && machine.cpu.program_counter == 0)
+        machine.machine_mode = MachineMode::reset;
+}
 
 // The word of machine_mode in the status bar panel "mode_status".
 void show_mode_status(const Machine& machine, EngineHooks& hooks);

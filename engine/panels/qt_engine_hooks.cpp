@@ -163,7 +163,6 @@ void QtEngineHooks::return_keypad_to_address_entry() {
     if (KeypadSink* sink = keypad.get()) sink->return_to_address_entry();
 }
 
-void QtEngineHooks::reset_panels() { ondrakite::reset_panels(machine_, *this); }
 
 void QtEngineHooks::refresh_memory_views() {
     if (MemoryViewsSink* sink = memory_views.get()) sink->refresh_memory_views();

@@ -90,7 +90,6 @@ public:
     void show_keypad_address_data(int32_t address, int32_t data) override;
     void clear_keypad_display() override;
     void return_keypad_to_address_entry() override;
-    void reset_panels() override;
     void refresh_memory_views() override;
     void set_memory_walker_background(int32_t colour) override;
     void refresh_port_monitor() override;

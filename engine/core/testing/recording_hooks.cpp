@@ -130,7 +130,6 @@ void RecordingHooks::clear_keypad_display() { record(call("clear_keypad_display"
 void RecordingHooks::return_keypad_to_address_entry() {
     record(call("return_keypad_to_address_entry"));
 }
-void RecordingHooks::reset_panels() { record(call("reset_panels")); }
 void RecordingHooks::refresh_memory_views() { record(call("refresh_memory_views")); }
 void RecordingHooks::set_memory_walker_background(int32_t colour) {
     record(call("set_memory_walker_background", {colour}));

@@ -32,7 +32,7 @@ TEST_F(RunLoop, RunToAddressZeroResets) {
     EXPECT_EQ(cpu.program_counter, 0);
     EXPECT_EQ(hooks.stalls(), 0);
     // The loop's end: panels reset, "RESET" shown, the reset, the lamps show the switches.
-    const int panels = index_of("reset_panels()");
+    const int panels = index_of("set_control_enabled(reset_switch,0)");
     const int shown = index_of("set_status_text(mode_status,RESET)");
     ASSERT_GE(panels, 0);
     EXPECT_GT(shown, panels);
@@ -164,12 +164,13 @@ TEST_F(RunLoop, PowerOffEndsTheLoopWithoutTheReset) {
         machine.previous_mode = MachineMode::reset;
         cpu = CpuState{};
         key(0x4000, {0x80, 0xC1, 0x40, 0x00});  // INCA; JMP $4000
+        machine.primary_input_devices[switch_panel_entry].plugged = 1;  // reset_panels would show
         if (c.parked)
             hooks.at_wait(hooks.waits() + 1, [](RecordingHooks& h) { h.power_off(); });
         else
             hooks.at_pump(hooks.pumps() + 20, [](RecordingHooks& h) { h.power_off(); });
         if (c.parked) hooks.press_step(0x4000); else hooks.press_run(0x4000);
-        EXPECT_FALSE(called("reset_panels()"));
+        EXPECT_FALSE(called("set_control_enabled(reset_switch,0)"));
         EXPECT_FALSE(called("set_status_text(mode_status,RESET)"));
         EXPECT_NE(cpu.accumulator, 0);  // no reset_cpu
         EXPECT_NE(machine.previous_mode, MachineMode::reset);
@@ -277,7 +278,7 @@ TEST_F(RunLoop, ClosedWindowsGetNoCalls) {
     key(0x4000, nops_then_reset);
     hooks.press_run(0x4000);
     for (const std::string& call : hooks.calls) {
-        EXPECT_TRUE(call.rfind("set_status_text", 0) == 0 || call == "reset_panels()") << call;
+        EXPECT_TRUE(call.rfind("set_status_text", 0) == 0) << call;
     }
 }
 
