@@ -91,10 +91,8 @@ void SingleInstance::take_connection() {
 void SingleInstance::raise_main_window() {
     if (!main_window_)
         return;
-    if (main_window_->isMinimized())
-        main_window_->showNormal();
-    else
-        main_window_->show();
+    // Back to its normal state, from minimised or maximised alike.
+    main_window_->showNormal();
     main_window_->raise();
     main_window_->activateWindow();
 }

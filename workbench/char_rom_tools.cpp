@@ -27,7 +27,7 @@ QString char_rom_output_path(const QString& data_folder, const QString& jedec_pa
 }
 
 SwapResult swap_char_rom(WorkbenchState& state, const std::function<void()>& close_swap_window,
-                         const std::function<void(const QString&)>& reload_display_picture) {
+                         const std::function<bool(const QString&)>& reload_display_picture) {
     if (state.machine.power_on == 1) {
         message_box(" It is normal to switch the computer off before you remove any components, "
                     "otherwise damage may result.",
@@ -39,8 +39,9 @@ SwapResult swap_char_rom(WorkbenchState& state, const std::function<void()>& clo
                                          "Character ROM file(*.cro)|*.cro", ofn::hide_read_only, " ");
     if (!chosen) return SwapResult::cancelled;
     state.current_char_rom_path = *chosen;
-    if (state.machine.output_plugged(memory_mapped_display_port) && reload_display_picture)
-        reload_display_picture(*chosen);
+    if (state.machine.output_plugged(memory_mapped_display_port) && reload_display_picture &&
+        !reload_display_picture(*chosen))
+        return SwapResult::display_load_failed;
     if (close_swap_window) close_swap_window();
     return SwapResult::swapped;
 }

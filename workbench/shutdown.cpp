@@ -7,16 +7,7 @@
 
 namespace ondrakite {
 
-namespace {
-bool ending = false;
-}
-
-bool program_ending() { return ending; }
-
-void end_program(int exit_code) {
-    ending = true;
-    QCoreApplication::exit(exit_code);
-}
+void end_program(int exit_code) { QCoreApplication::exit(exit_code); }
 
 bool exit_application(const WorkbenchState& state, const std::function<bool()>& save_open_project) {
     if (state.current_project.is_open == -1) {

@@ -5,11 +5,9 @@ namespace ondrakite {
 
 struct WorkbenchState;
 
-// True once Exit or the close of the main window has ended the program: every wait and
-// nested loop tests it and returns.
-bool program_ending();
-
-// Marks the program as ending and leaves every event loop; no window runs its unload.
+// Leaves the program's event loop; no window runs its unload. Whether the program is
+// quitting is the engine seam's to know (QtEngineHooks::request_quit, which ends every
+// wait and nested loop): the workbench calls it on Exit and on the main window's close.
 void end_program(int exit_code = 0);
 
 // The Exit command. With a project open it asks whether to save it: Yes saves and ends

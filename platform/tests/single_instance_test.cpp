@@ -12,17 +12,23 @@ TEST(SingleInstance, SecondCopyFindsTheFirstAndRaisesIt) {
     SingleInstance first("single_instance_test");
     EXPECT_FALSE(first.another_instance_running());
     EXPECT_FALSE(first.activate_previous_instance());  // nobody to raise
-    QWidget window;
-    window.showMinimized();
-    first.set_main_window(&window);
     QSignalSpy raised(&first, &SingleInstance::activation_requested);
 
-    SingleInstance second("single_instance_test");
-    EXPECT_TRUE(second.another_instance_running());
-    ASSERT_TRUE(second.activate_previous_instance());
-    ASSERT_TRUE(raised.wait(5000));
-    EXPECT_FALSE(window.isMinimized());
-    EXPECT_TRUE(window.isVisible());
+    // The first copy's window comes back in its normal state, from minimised or maximised.
+    for (const Qt::WindowState shown : {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowNoState}) {
+        QWidget window;
+        window.setWindowState(shown);
+        window.show();
+        first.set_main_window(&window);
+        raised.clear();
+
+        SingleInstance second("single_instance_test");
+        EXPECT_TRUE(second.another_instance_running());
+        ASSERT_TRUE(second.activate_previous_instance());
+        ASSERT_TRUE(raised.wait(5000));
+        EXPECT_EQ(window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowNoState) << shown;
+        EXPECT_TRUE(window.isVisible());
+    }
 }
 
 TEST(SingleInstance, OtherProgramsAreOtherInstances) {

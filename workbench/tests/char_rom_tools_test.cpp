@@ -52,17 +52,23 @@ TEST(CharRomTools, SwapCancelKeepsTheRomAndTheWindow) {
 }
 
 TEST(CharRomTools, SwapMakesTheChosenImageCurrentAndReloadsAPluggedDisplay) {
-    for (const int16_t plugged : {0, 1}) {
+    // A picture the open display cannot load keeps "Swap ROMs" open.
+    const struct { int16_t plugged; bool loads; SwapResult result; int closed; } cases[] = {
+        {0, false, SwapResult::swapped, 1},
+        {1, true, SwapResult::swapped, 1},
+        {1, false, SwapResult::display_load_failed, 0},
+    };
+    for (const auto& c : cases) {
         ScriptedDialogs dialogs;
         dialogs.answer_file("/r/data/mine.cro");
         WorkbenchState state;
-        state.machine.output_ports[8].plugged = plugged;
+        state.machine.output_ports[8].plugged = c.plugged;
         int closed = 0;
         QStringList reloaded;
-        EXPECT_EQ(swap_char_rom(state, [&] { ++closed; }, [&](const QString& p) { reloaded << p; }),
-                  SwapResult::swapped);
+        EXPECT_EQ(swap_char_rom(state, [&] { ++closed; }, [&](const QString& p) { reloaded << p; return c.loads; }),
+                  c.result) << c.plugged << c.loads;
         EXPECT_EQ(state.current_char_rom_path, "/r/data/mine.cro");
-        EXPECT_EQ(closed, 1);
-        EXPECT_EQ(reloaded, plugged ? QStringList{"/r/data/mine.cro"} : QStringList{}) << plugged;
+        EXPECT_EQ(closed, c.closed) << c.plugged << c.loads;
+        EXPECT_EQ(reloaded, c.plugged ? QStringList{"/r/data/mine.cro"} : QStringList{}) << c.plugged;
     }
 }

@@ -79,19 +79,16 @@ TEST(MainWindow, EnableMainMenusOnlyForZero) {
     EXPECT_EQ(enabled, QStringList({"mnSetup", "mnDisplay", "mnMemory", "mnTools"}));
 }
 
-// Closing the main window, Exit and program_ending share one flag, so one test covers the
-// close; the Exit tests below look only at their answers.
+// That the close and Exit end the machine's waits is the workbench program's test.
 TEST(MainWindow, CloseUnloadsEveryChildMostRecentFirstWithoutAQuestion) {
     ScriptedDialogs dialogs;
     QStringList log;
     MainWindow window;
     window.show();
     for (const char* name : {"first", "second", "third"}) window.mdi_area()->addSubWindow(new LoggingChild(name, log))->show();
-    EXPECT_FALSE(program_ending());
     EXPECT_TRUE(window.close());
     EXPECT_EQ(log, QStringList({"third", "second", "first"}));
     EXPECT_TRUE(dialogs.message_boxes.empty());
-    EXPECT_TRUE(program_ending());
 }
 
 TEST(ExitApplication, WithoutAProjectEndsAtOnce) {

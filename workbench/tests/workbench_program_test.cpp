@@ -114,3 +114,31 @@ TEST_F(WorkbenchProgramTest, ASavedLayoutComesBackAsItWas) {
     EXPECT_EQ(state.machine.output_ports[0].plugged, 1);
     EXPECT_EQ(program.recent_files_menu()->path_of(1), install.root + "/project/mine.prj");
 }
+
+// The engine seam owns the quitting state: the main window's close and an Exit that ends the
+// program set it, so every wait and nested loop of the machine returns; a cancelled Exit
+// leaves it alone.
+TEST_F(WorkbenchProgramTest, CloseAndExitQuitTheEngineSeam) {
+    const struct { const char* how; int answer; bool quits; } cases[] = {
+        {"close", 0, true},
+        {"Exit", id_no, true},
+        {"Exit", id_cancel, false},
+    };
+    for (const auto& c : cases) {
+        ScriptedDialogs answers;
+        WorkbenchState case_state;
+        MainWindow case_window;
+        WorkbenchProgram case_program{case_state, case_window};
+        SingleInstance instance(QString("zelko-quit-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(c.how + QString::number(c.answer)));
+        ASSERT_EQ(run_startup(case_state, case_window, instance, install.program, QSize(1024, 768),
+                              case_program.startup_steps()),
+                  StartupResult::running);
+        ASSERT_EQ(case_state.current_project.is_open, -1);
+        case_state.machine.power_on = 1;
+        if (c.answer != 0) answers.answer_message_box(c.answer);
+        if (QString(c.how) == "close") case_window.close();
+        else case_program.run_command("Exit");
+        EXPECT_EQ(case_program.hooks().quitting(), c.quits) << c.how << " " << c.answer;
+        EXPECT_EQ(case_state.machine.power_on, c.quits ? 0 : 1) << c.how << " " << c.answer;
+    }
+}
