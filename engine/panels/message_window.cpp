@@ -79,7 +79,9 @@ MessageWindow::MessageWindow(PanelContext& context)
 MessageWindow::~MessageWindow() { unload_if_open(); }
 
 std::string MessageWindow::message_text(int number) const {
-    const QString file = context_.config_folder + "/zelko.ini";
+    // The profile functions find the file without regard to case; the spelling is the
+    // shell's, so that both read the same file even where two spellings exist.
+    const QString file = context_.config_folder + "/ZELKO.INI";
     return get_private_profile_string("Message Section", QString("Message_Field_%1").arg(number),
                                       QString(), narration_buffer_size, file)
         .toStdString();
