@@ -99,6 +99,26 @@ protected:
     MessageWindow* window = nullptr;
 };
 
+TEST_F(MessageWindowTest, OpensInItsDesignSizeWithTheToolbarsButtons) {
+    area.show();
+    window = open_message_window(context);
+    EXPECT_EQ(window->windowTitle(), "Message Window");
+    // Sizeable, yet it opens 5000 by 3600 twips, not at its layout's hint.
+    EXPECT_EQ(window->size(), QSize(333, 240));
+    EXPECT_FALSE(window->parentWidget()->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+    EXPECT_EQ(control<QWidget>(window, "Toolbar1")->height(), 42);
+    EXPECT_EQ(control<QWidget>(window, "StatusBar1")->height(), 20);
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Print", "Print the Message Table"}, {"Clear", "Clear the Window"}, {"Find", "Find a string"}};
+    for (const auto& [key, tooltip] : buttons) {
+        const QAction* action = window->findChild<QAction*>(key);
+        ASSERT_NE(action, nullptr) << key;
+        EXPECT_EQ(action->toolTip(), tooltip);
+    }
+    EXPECT_EQ(window->log().font().family(), "Courier New");
+    EXPECT_EQ(window->log().font().pointSize(), 10);
+}
+
 TEST_F(MessageWindowTest, PostsAppendPlainLinesInTheirColours) {
     write_settings("Message_Field_5=Get Opcode <b>now</b>\r\nMessage_Field_6=A is %d, again %d\r\n"
                    "Message_Field_7=X %x stays\r\n");
