@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -7,6 +8,7 @@
 #include "engine/core/testing/recording_hooks.h"
 #include "engine/core/run_loop.h"
 #include "engine/panels/tests/panel_fixture.h"
+#include "platform/resource_pictures.h"
 
 namespace ondrakite {
 namespace {
@@ -80,6 +82,29 @@ TEST_F(ViewsTest, DisplayPanelOpenedWithThePowerOnShowsTheSwitches) {
     EXPECT_EQ(picture_of(control(lamps, "data_1")), 2010);
     EXPECT_EQ(picture_of(control(lamps, "ADD_0")), 2010);
     EXPECT_EQ(picture_of(control(lamps, "ADD_15")), 2000);
+}
+
+// The lamps of a group stand closer than their boxes are wide: each lamp is whole on the
+// panel, its left and right rims not painted over by its neighbours' boxes.
+TEST_F(ViewsTest, EveryLampIsWholeBesideItsNeighbours) {
+    DisplayPanel* lamps = open_display_panel(context);
+    settle();
+    const QImage panel = lamps->grab().toImage();
+    const QColor window_colour = lamps->palette().color(QPalette::Window);
+    QStringList names;
+    for (int bit = 0; bit < 16; ++bit) names << QString("ADD_%1").arg(bit);
+    for (int bit = 0; bit < 8; ++bit) names << QString("data_%1").arg(bit);
+    for (const QString& name : names) {
+        QWidget* lamp = control<QWidget>(lamps, name.toLatin1());
+        const QImage picture = resource_picture(picture_of(lamp)).toImage();
+        int cut = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) == 255 &&
+                    panel.pixelColor(lamp->x() + x, lamp->y() + y) == window_colour)
+                    ++cut;
+        EXPECT_EQ(cut, 0) << name.toStdString();
+    }
 }
 
 class MessageWindowTest : public PanelTest {
