@@ -84,6 +84,18 @@ TEST_F(ViewsTest, DisplayPanelOpenedWithThePowerOnShowsTheSwitches) {
     EXPECT_EQ(picture_of(control(lamps, "ADD_15")), 2000);
 }
 
+// Parked with the keypad as the input device: the data lamps show the data switches, all
+// down; the address lamps keep their design picture.
+TEST_F(ViewsTest, DisplayPanelOpenedParkedWithoutTheSwitchPanelShowsTheDataSwitchesDown) {
+    machine.power_on = 1;
+    machine.machine_mode = MachineMode::idle;
+    DisplayPanel* lamps = open_display_panel(context);
+    settle();
+    for (int bit = 0; bit < 8; ++bit)
+        EXPECT_EQ(picture_of(control(lamps, QString("data_%1").arg(bit).toLatin1())), 2010) << bit;
+    EXPECT_EQ(picture_of(control(lamps, "ADD_0")), 2000);
+}
+
 // The lamps of a group stand closer than their boxes are wide: each lamp is whole on the
 // panel, its left and right rims not painted over by its neighbours' boxes.
 TEST_F(ViewsTest, EveryLampIsWholeBesideItsNeighbours) {
