@@ -21,17 +21,20 @@ QPixmap transparent_icon() {
     return pixmap;
 }
 
+// The display panel's lamps stand 26 pixels apart in 32-pixel boxes, each box painting over
+// the right of the one before: the disc stays within pixels 5 to 27 of the icon's middle
+// row, so that no neighbour cuts it.
 QPixmap draw_lamp(QColor lit) {
     QPixmap pixmap = transparent_icon();
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient glow(QPointF(12, 11), 16);
+    QRadialGradient glow(QPointF(13, 13), 12);
     glow.setColorAt(0, lit.lighter(170));
     glow.setColorAt(0.45, lit);
     glow.setColorAt(1, lit.darker(220));
-    painter.setPen(QPen(QColor(40, 40, 40), 2));
+    painter.setPen(QPen(QColor(40, 40, 40), 1.5));
     painter.setBrush(glow);
-    painter.drawEllipse(QRectF(3, 3, 26, 26));
+    painter.drawEllipse(QRectF(6, 6, 20, 20));
     return pixmap;
 }
 

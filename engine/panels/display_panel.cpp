@@ -87,13 +87,14 @@ DisplayPanel* open_display_panel(PanelContext& context) {
     context.hooks.let_events_run();
     if (!opened || opened->closed()) return nullptr;
     // Opened with the power on: the lamps show the switches, the data lamps only while
-    // the machine is parked.
+    // the machine is parked (with the keypad in use the switches stand at 0).
     SwitchPanel* switches = context.hooks.switch_panel();
     if (machine.power_on == 1 && machine.switch_panel_open() && switches) {
         for (int bit = 0; bit < 16; ++bit) panel->paint_address_lamp(bit, switches->address_switch(bit) == 1);
     }
-    if (machine.power_on == 1 && machine.machine_mode == MachineMode::idle && switches) {
-        for (int bit = 0; bit < 8; ++bit) panel->paint_data_lamp(bit, switches->data_switch(bit) == 1);
+    if (machine.power_on == 1 && machine.machine_mode == MachineMode::idle) {
+        for (int bit = 0; bit < 8; ++bit)
+            panel->paint_data_lamp(bit, switches && switches->data_switch(bit) == 1);
     }
     return panel;
 }

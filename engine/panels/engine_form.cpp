@@ -10,11 +10,14 @@ namespace ondrakite {
 
 EngineForm::EngineForm(const QString& form_name, const QString& caption, int width_twips,
                        int height_twips, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent),
+      design_size_(twips_to_pixels(width_twips), twips_to_pixels(height_twips)) {
     setObjectName(form_name);
     setWindowTitle(caption);
-    resize(twips_to_pixels(width_twips), twips_to_pixels(height_twips));
+    resize(design_size_);
 }
+
+QSize EngineForm::sizeHint() const { return design_size_; }
 
 QMdiSubWindow* EngineForm::show_in(QMdiArea& mdi_area, int left_twips, int top_twips,
                                    bool fixed_size) {

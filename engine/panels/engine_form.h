@@ -17,6 +17,9 @@ public:
     EngineForm(const QString& form_name, const QString& caption, int width_twips,
                int height_twips, QWidget* parent = nullptr);
 
+    // The design size: a sizeable form opens in it, not in its layout's hint.
+    QSize sizeHint() const override;
+
     // Shows the form as a child of the MDI area at a place in twips. A fixed form keeps
     // its size and has no maximise button.
     QMdiSubWindow* show_in(QMdiArea& mdi_area, int left_twips, int top_twips, bool fixed_size);
@@ -48,6 +51,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QSize design_size_;
     bool closed_ = false;
     bool close_pending_ = false;
     int sequences_ = 0;

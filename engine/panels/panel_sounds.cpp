@@ -51,9 +51,11 @@ void append_le(QByteArray& bytes, T value) {
     bytes.append(raw, sizeof(T));
 }
 
-QByteArray wave_image(const std::vector<double>& samples, int rate, int bits) {
+// Every channel carries the same samples.
+QByteArray wave_image(const std::vector<double>& samples, int rate, int bits, int channels = 1) {
     const int bytes_per_sample = bits / 8;
-    const auto data_size = static_cast<uint32_t>(samples.size() * static_cast<std::size_t>(bytes_per_sample));
+    const int block_align = bytes_per_sample * channels;
+    const auto data_size = static_cast<uint32_t>(samples.size() * static_cast<std::size_t>(block_align));
     QByteArray image;
     image.reserve(44 + static_cast<qsizetype>(data_size));
     image.append("RIFF");
@@ -61,18 +63,20 @@ QByteArray wave_image(const std::vector<double>& samples, int rate, int bits) {
     image.append("WAVEfmt ");
     append_le<uint32_t>(image, 16);
     append_le<uint16_t>(image, 1);  // PCM
-    append_le<uint16_t>(image, 1);  // mono
+    append_le<uint16_t>(image, static_cast<uint16_t>(channels));
     append_le<uint32_t>(image, static_cast<uint32_t>(rate));
-    append_le<uint32_t>(image, static_cast<uint32_t>(rate * bytes_per_sample));
-    append_le<uint16_t>(image, static_cast<uint16_t>(bytes_per_sample));
+    append_le<uint32_t>(image, static_cast<uint32_t>(rate * block_align));
+    append_le<uint16_t>(image, static_cast<uint16_t>(block_align));
     append_le<uint16_t>(image, static_cast<uint16_t>(bits));
     image.append("data");
     append_le<uint32_t>(image, data_size);
     for (double s : samples) {
-        if (bits == 8)
-            image.append(static_cast<char>(static_cast<uint8_t>(std::lround(128 + 127 * s))));
-        else
-            append_le<int16_t>(image, static_cast<int16_t>(std::lround(32767 * s)));
+        for (int channel = 0; channel < channels; ++channel) {
+            if (bits == 8)
+                image.append(static_cast<char>(static_cast<uint8_t>(std::lround(128 + 127 * s))));
+            else
+                append_le<int16_t>(image, static_cast<int16_t>(std::lround(32767 * s)));
+        }
     }
     return image;
 }
@@ -102,7 +106,7 @@ QByteArray tape_wave() {
                            (decay(since, 0.003) * noise.next() + 0.6 * decay(since, 0.008) * tone(900, since));
         const double motor = 0.08 * tone(180, t) + 0.04 * tone(360, t);
         return 0.6 * hit + motor + 0.05 * noise.next();
-    }), rate, 16);
+    }), rate, 16, 2);
 }
 
 // The mains relay closes, the transformer hum swells and a rising chime says the

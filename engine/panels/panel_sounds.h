@@ -10,7 +10,8 @@ namespace ondrakite {
 // Resource ids of the sounds.
 enum class PanelSound { click = 1000, paper_tape = 1100, power_on = 1200 };
 
-// A complete RIFF WAVE image (mono PCM).
+// A complete RIFF WAVE image (PCM: the click and the power-on sound mono, the paper tape
+// stereo).
 const QByteArray& panel_sound_wave(PanelSound sound);
 
 // Start the sound and return at once (a sound still playing stops), then let pending

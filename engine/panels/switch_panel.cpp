@@ -120,6 +120,7 @@ void SwitchPanel::build_controls() {
                                  PanelControl::step_switch, PanelControl::run_switch})
         show_button(control, picture_yellow_lamp);
 
+    add_raised_panel(*this, 6480, 990, 930, 600);  // the lever with its On and Off
     power_switch_ = new PictureBox(this);
     power_switch_->setObjectName("Power_Switch");
     power_switch_->set_background(switch_background);

@@ -12,24 +12,27 @@
 namespace ondrakite {
 namespace {
 
-// Sample k of a mono wave as a value in [-1, 1].
+// Sample k (of all channels in turn) as a value in [-1, 1].
 double sample_at(const QByteArray& image, const WaveFormat& format, qsizetype k) {
     const char* data = image.constData() + format.data_offset;
     if (format.bits_per_sample == 8) return (static_cast<uint8_t>(data[k]) - 128) / 127.0;
     return qFromLittleEndian<int16_t>(data + 2 * k) / 32767.0;
 }
 
-TEST(PanelSounds, AreValidMonoWaves) {
-    struct Case { PanelSound sound; int rate; int bits; int length_ms; };
-    for (const Case c : {Case{PanelSound::click, 22050, 8, 120},
-                         Case{PanelSound::paper_tape, 44100, 16, 920},
-                         Case{PanelSound::power_on, 44100, 8, 7600}}) {
+TEST(PanelSounds, AreValidWavesInTheirFormats) {
+    struct Case { PanelSound sound; int channels; int rate; int bits; int length_ms; };
+    for (const Case c : {Case{PanelSound::click, 1, 22050, 8, 120},
+                         Case{PanelSound::paper_tape, 2, 44100, 16, 920},
+                         Case{PanelSound::power_on, 1, 44100, 8, 7600}}) {
         SCOPED_TRACE(static_cast<int>(c.sound));
         const QByteArray& image = panel_sound_wave(c.sound);
         const std::optional<WaveFormat> format = parse_wave_header(image);
         ASSERT_TRUE(format);
         EXPECT_EQ(format->format_tag, 1);
-        EXPECT_EQ(format->channels, 1);
+        EXPECT_EQ(format->channels, c.channels);
+        // Byte rate and block size of the header agree with the format.
+        EXPECT_EQ(qFromLittleEndian<quint32>(image.constData() + 28), c.rate * c.channels * c.bits / 8);
+        EXPECT_EQ(qFromLittleEndian<quint16>(image.constData() + 32), c.channels * c.bits / 8);
         EXPECT_EQ(format->sample_rate, c.rate);
         EXPECT_EQ(format->bits_per_sample, c.bits);
         EXPECT_NEAR(static_cast<double>(wave_duration(*format).count()), c.length_ms, 2);

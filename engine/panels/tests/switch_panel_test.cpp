@@ -1,4 +1,6 @@
+#include <QFrame>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 #include "engine/panels/tests/panel_fixture.h"
 #include "common/eprom_file.h"
@@ -26,6 +28,21 @@ TEST_F(SwitchPanelTest, OpensWithTheDisplayPanelPoweredOffAndPlugged) {
     EXPECT_EQ(picture_of(control(panel, "Power_Switch")), 2030);
     EXPECT_EQ(picture_of(control(panel, "address_switch_15")), 2050);
     EXPECT_EQ(open_switch_panel(context), panel);  // one at a time
+}
+
+TEST_F(SwitchPanelTest, EverySwitchAndTheLeverLieOnARaisedPanel) {
+    SwitchPanel* panel = open_switch_panel(context);
+    QList<QRect> raised;
+    for (const QFrame* frame : panel->findChildren<QFrame*>())
+        if (frame->frameShape() == QFrame::Panel && frame->frameShadow() == QFrame::Raised)
+            raised << frame->geometry();
+    const QList<PictureBox*> boxes = panel->findChildren<PictureBox*>();
+    EXPECT_EQ(boxes.size(), 25);  // 16 address and 8 data switches, the lever
+    for (const PictureBox* box : boxes) {
+        const bool on_panel = std::any_of(raised.begin(), raised.end(),
+                                          [box](const QRect& r) { return r.contains(box->geometry()); });
+        EXPECT_TRUE(on_panel) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(SwitchPanelTest, PowerOnEndsInResetWithEveryButtonEnabled) {

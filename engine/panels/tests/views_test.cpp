@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -7,6 +8,7 @@
 #include "engine/core/testing/recording_hooks.h"
 #include "engine/core/run_loop.h"
 #include "engine/panels/tests/panel_fixture.h"
+#include "platform/resource_pictures.h"
 
 namespace ondrakite {
 namespace {
@@ -82,6 +84,41 @@ TEST_F(ViewsTest, DisplayPanelOpenedWithThePowerOnShowsTheSwitches) {
     EXPECT_EQ(picture_of(control(lamps, "ADD_15")), 2000);
 }
 
+// Parked with the keypad as the input device: the data lamps show the data switches, all
+// down; the address lamps keep their design picture.
+TEST_F(ViewsTest, DisplayPanelOpenedParkedWithoutTheSwitchPanelShowsTheDataSwitchesDown) {
+    machine.power_on = 1;
+    machine.machine_mode = MachineMode::idle;
+    DisplayPanel* lamps = open_display_panel(context);
+    settle();
+    for (int bit = 0; bit < 8; ++bit)
+        EXPECT_EQ(picture_of(control(lamps, QString("data_%1").arg(bit).toLatin1())), 2010) << bit;
+    EXPECT_EQ(picture_of(control(lamps, "ADD_0")), 2000);
+}
+
+// The lamps of a group stand closer than their boxes are wide: each lamp is whole on the
+// panel, its left and right rims not painted over by its neighbours' boxes.
+TEST_F(ViewsTest, EveryLampIsWholeBesideItsNeighbours) {
+    DisplayPanel* lamps = open_display_panel(context);
+    settle();
+    const QImage panel = lamps->grab().toImage();
+    const QColor window_colour = lamps->palette().color(QPalette::Window);
+    QStringList names;
+    for (int bit = 0; bit < 16; ++bit) names << QString("ADD_%1").arg(bit);
+    for (int bit = 0; bit < 8; ++bit) names << QString("data_%1").arg(bit);
+    for (const QString& name : names) {
+        QWidget* lamp = control<QWidget>(lamps, name.toLatin1());
+        const QImage picture = resource_picture(picture_of(lamp)).toImage();
+        int cut = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) == 255 &&
+                    panel.pixelColor(lamp->x() + x, lamp->y() + y) == window_colour)
+                    ++cut;
+        EXPECT_EQ(cut, 0) << name.toStdString();
+    }
+}
+
 class MessageWindowTest : public PanelTest {
 protected:
     void write_settings(const QString& message_section) {
@@ -98,6 +135,26 @@ protected:
     }
     MessageWindow* window = nullptr;
 };
+
+TEST_F(MessageWindowTest, OpensInItsDesignSizeWithTheToolbarsButtons) {
+    area.show();
+    window = open_message_window(context);
+    EXPECT_EQ(window->windowTitle(), "Message Window");
+    // Sizeable, yet it opens 5000 by 3600 twips, not at its layout's hint.
+    EXPECT_EQ(window->size(), QSize(333, 240));
+    EXPECT_FALSE(window->parentWidget()->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+    EXPECT_EQ(control<QWidget>(window, "Toolbar1")->height(), 42);
+    EXPECT_EQ(control<QWidget>(window, "StatusBar1")->height(), 20);
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Print", "Print the Message Table"}, {"Clear", "Clear the Window"}, {"Find", "Find a string"}};
+    for (const auto& [key, tooltip] : buttons) {
+        const QAction* action = window->findChild<QAction*>(key);
+        ASSERT_NE(action, nullptr) << key;
+        EXPECT_EQ(action->toolTip(), tooltip);
+    }
+    EXPECT_EQ(window->log().font().family(), "Courier New");
+    EXPECT_EQ(window->log().font().pointSize(), 10);
+}
 
 TEST_F(MessageWindowTest, PostsAppendPlainLinesInTheirColours) {
     write_settings("Message_Field_5=Get Opcode <b>now</b>\r\nMessage_Field_6=A is %d, again %d\r\n"
