@@ -3,6 +3,7 @@
 #include "platform/printer_dialog.h"
 #include "platform/scripted_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -20,10 +21,12 @@ constexpr int inch = 1440;
 struct PdfPrinter {
     QString path;
     QPrinter printer{QPrinter::HighResolution};
-    // ctest runs each test in a process of its own, in parallel: one file per test.
+    // ctest runs each test in a process of its own, in parallel (and other builds may share
+    // the temporary folder): one file per test and process.
     explicit PdfPrinter(const char* name = "printed")
         : path(QString::fromStdString(testing::TempDir()) + "/" +
-               testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name + ".pdf") {
+               testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name + "_" +
+               QString::number(QCoreApplication::applicationPid()) + ".pdf") {
         QFile::remove(path);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
