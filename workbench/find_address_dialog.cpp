@@ -51,7 +51,9 @@ FindAddressDialog* open_find_address_dialog(QMdiArea& area, MemoryWalkerWindow& 
     QWidget* form = raise_mdi_child(
         area, find_address_tag, [&] { return new FindAddressDialog(walker); },
         walker.parentWidget(), 500);
-    return qobject_cast<FindAddressDialog*>(form);
+    auto* dialog = qobject_cast<FindAddressDialog*>(form);
+    if (dialog != nullptr) dialog->set_walker(walker);
+    return dialog;
 }
 
 bool close_find_address_dialog(QMdiArea& area) { return close_mdi_child(area, find_address_tag); }

@@ -17,6 +17,8 @@ class FindAddressDialog : public EngineForm {
     Q_OBJECT
 public:
     explicit FindAddressDialog(MemoryWalkerWindow& walker, QWidget* parent = nullptr);
+    // The walker that Find moves: the dialog can outlive one walker and serve the next.
+    void set_walker(MemoryWalkerWindow& walker) { walker_ = &walker; }
 
 protected:
     void unload() override {}
@@ -28,7 +30,8 @@ private:
     QLineEdit* address_string_;
 };
 
-// Opens the dialog 500 twips below the walker's top, or brings the open one to the front.
+// Opens the dialog 500 twips below the walker's top, or brings the open one to the front;
+// either way it moves this walker.
 FindAddressDialog* open_find_address_dialog(QMdiArea& area, MemoryWalkerWindow& walker);
 bool close_find_address_dialog(QMdiArea& area);
 

@@ -25,6 +25,7 @@ public:
 
 protected:
     void unload() override {}
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void apply();

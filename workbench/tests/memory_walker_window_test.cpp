@@ -327,13 +327,19 @@ TEST_F(FindAddressTest, CancelCloses) {
     EXPECT_NE(find_mdi_child(area, memory_walker_tag), nullptr);
 }
 
-TEST_F(FindAddressTest, FindAfterTheWalkerClosedDoesNothing) {
+TEST_F(FindAddressTest, ADialogLeftOpenServesTheNextWalker) {
     MemoryWalkerWindow& walker = open_walker();
     FindAddressDialog& dialog = open_find(walker);
     close_memory_walker(area);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     find(dialog, "F000");
     EXPECT_TRUE(dialogs.message_boxes.empty());
+
+    // The dialog stayed open beside the closed walker; the next walker's FIND takes it over.
+    MemoryWalkerWindow& next = open_walker();
+    EXPECT_EQ(&open_find(next), &dialog);
+    find(dialog, "F020");
+    EXPECT_EQ(next.first_visible_row(), 0xF020);
 }
 
 }  // namespace

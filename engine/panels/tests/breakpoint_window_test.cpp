@@ -1,7 +1,9 @@
 #include "engine/panels/breakpoint_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -33,6 +35,11 @@ protected:
     void apply(const QString& address) {
         control<QLineEdit>("address").setText(address);
         control<QPushButton>("Apply_command").click();
+    }
+    static void press_enter(QWidget* target) {
+        target->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
     }
     int32_t flag(int32_t address) const { return machine.memory_cells[address].breakpoint_flag; }
     int flags_set() const {
@@ -130,6 +137,50 @@ TEST_F(BreakpointWindowTest, EnterInTheAddressApplies) {
     address.setText("4321");
     emit address.returnPressed();
     EXPECT_EQ(flag(0x4321), breakpoint_set);
+}
+
+TEST_F(BreakpointWindowTest, EveryCaptionFitsAndNoControlsOverlap) {
+    // Each container's own controls: whole captions, inside the container, apart from each other.
+    for (QWidget* container : {static_cast<QWidget*>(window), static_cast<QWidget*>(&control<QGroupBox>("Frame1"))}) {
+        const QList<QWidget*> controls = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* each : controls) {
+            SCOPED_TRACE(each->objectName().toStdString());
+            if (!qobject_cast<QLineEdit*>(each) && !qobject_cast<QGroupBox*>(each)) {
+                EXPECT_GE(each->width(), each->sizeHint().width());
+            }
+            EXPECT_TRUE(container->rect().contains(each->geometry()));
+            for (QWidget* other : controls) {
+                if (other == each) continue;
+                EXPECT_FALSE(each->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(BreakpointWindowTest, NeitherMaximiseNorMinimise) {
+    const Qt::WindowFlags flags = window->parentWidget()->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(window->parentWidget()->isHidden());
+    EXPECT_EQ(area.activeSubWindow(), window->parentWidget());
+}
+
+TEST_F(BreakpointWindowTest, EnterPressesApplyWhereverTheFocusIs) {
+    control<QLineEdit>("address").setText("4321");
+    for (const char* focus : {"address", "set_option", "clear_all", "Apply_command"}) {
+        SCOPED_TRACE(focus);
+        machine.memory_cells[0x4321].breakpoint_flag = 0;
+        hooks.calls.clear();
+        press_enter(window->findChild<QWidget*>(focus));
+        EXPECT_EQ(flag(0x4321), breakpoint_set);
+        EXPECT_EQ(hooks.calls, std::vector<std::string>{"refresh_memory_views()"});  // applied once
+    }
+    // Enter on Dismis presses Dismis.
+    machine.memory_cells[0x4321].breakpoint_flag = 0;
+    press_enter(window->findChild<QWidget*>("Cancel_Command"));
+    EXPECT_EQ(flag(0x4321), 0);
+    EXPECT_EQ(find_mdi_child(area, breakpoint_window_name), nullptr);
 }
 
 TEST_F(BreakpointWindowTest, DismissCloses) {
