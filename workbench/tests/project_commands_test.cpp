@@ -116,7 +116,7 @@ TEST_F(ProjectCommandsTest, PromptedSaveKeepsTheCharacterRomAndLabOfTheFile) {
         << text.toStdString();
 }
 
-TEST_F(ProjectCommandsTest, SaveWithoutAProjectOrDeclinedOnTheDefaultWritesNothing) {
+TEST_F(ProjectCommandsTest, SaveWithoutAProjectWritesNothingAndTheDefaultOnlyOnYes) {
     projects.save_project();
     ASSERT_EQ(dialogs.message_boxes.size(), 1u);
     EXPECT_EQ(dialogs.message_boxes[0].text, "You do not currently have a project definedYou will need to define a "
@@ -132,6 +132,12 @@ TEST_F(ProjectCommandsTest, SaveWithoutAProjectOrDeclinedOnTheDefaultWritesNothi
               "DEFAULT project.  Do you still want to save the open project?");
     EXPECT_EQ(dialogs.message_boxes.back().style, 276);
     EXPECT_EQ(read_all(project("default.prj")), lab_project);
+
+    dialogs.answer_message_box(id_yes);
+    projects.save_project();
+    const QByteArray saved = read_all(project("default.prj"));
+    EXPECT_TRUE(saved.startsWith(" ZeLkoComputer Project File\r\n[Menu 1]\r\nName=Hex_Key_Pad\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("[Character ROM]\r\nname=")) << saved.toStdString();
 }
 
 TEST_F(ProjectCommandsTest, AFailedSaveLeavesTheOldFileWholeAndSaysSo) {
