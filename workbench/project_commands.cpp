@@ -61,13 +61,17 @@ void ProjectCommands::take_into_use(bool at_startup) {
     state_.current_project.is_open = -1;
 }
 
-void ProjectCommands::close_windows_and_forget(const QString& path_text) {
-    close_project_windows(mdi_area());
+void ProjectCommands::forget_project(const QString& path_text, Theatre theatre) {
     state_.current_project.path = path_text;
     state_.current_project.is_open = 0;
     // A closed project's lab goes with it: the viewer is not started for it any more.
     state_.current_project.multimedia_lab.clear();
-    state_.theatre_folder = not_used_text;
+    if (theatre == Theatre::not_used) state_.theatre_folder = not_used_text;
+}
+
+void ProjectCommands::close_windows_and_forget(const QString& path_text, Theatre theatre) {
+    close_project_windows(mdi_area());
+    forget_project(path_text, theatre);
 }
 
 std::optional<QString> ProjectCommands::choose_project(const QString& title) const {
@@ -99,13 +103,13 @@ void ProjectCommands::open_project(int16_t flag) {
         // chosen project's once one is chosen.
         const std::optional<QString> chosen = choose_project(" Open Project");
         if (!chosen) return;
-        close_windows_and_forget(QString());
+        close_windows_and_forget(QString(), Theatre::not_used);
         project.path = *chosen;
         take_into_use(false);
         return;
     }
     if (project.is_open == -1) {
-        if (!ask_to_save_before_opening()) return;
+        if (!ask_to_save_before_opening(Theatre::not_used)) return;
     } else {
         project.path.clear();
     }
@@ -115,13 +119,13 @@ void ProjectCommands::open_project(int16_t flag) {
     take_into_use(false);
 }
 
-bool ProjectCommands::ask_to_save_before_opening() {
+bool ProjectCommands::ask_to_save_before_opening(Theatre theatre) {
     const int answer = message_box(
         "I am just about to open a new project File. Do you wish to save the currently open project?",
         mb::yes_no_cancel | mb::question | mb::default_button2, open_project_title);
     if (answer == id_cancel) return false;
     if (answer == id_yes && !prompted_save()) return false;
-    close_windows_and_forget(QString());
+    close_windows_and_forget(QString(), theatre);
     return true;
 }
 
@@ -132,7 +136,7 @@ void ProjectCommands::open_recent_file(const QString& file) {
                     mb::exclamation, open_project_title);
         return;
     }
-    if (state_.current_project.is_open == -1 && !ask_to_save_before_opening()) return;
+    if (state_.current_project.is_open == -1 && !ask_to_save_before_opening(Theatre::kept)) return;
     state_.current_project.path = file;
     take_into_use(false);
 }
@@ -141,7 +145,10 @@ void ProjectCommands::close_project() {
     const int answer = message_box("I am just about to close the current project Do you want to continue?",
                                    mb::yes_no | mb::critical | mb::default_button2, QString("Close Project"));
     if (answer != id_yes) return;
-    close_windows_and_forget(" ");
+    // The project is forgotten before its windows go, so a failure while they unload still
+    // leaves no project open.
+    forget_project(" ", Theatre::not_used);
+    close_project_windows(mdi_area());
 }
 
 void ProjectCommands::new_project() {
@@ -160,7 +167,7 @@ void ProjectCommands::new_project() {
                             style, open_project_title) == id_yes;
             if (save && !write_project(ProjectWriter::new_project, kept_entries())) return;
         }
-        close_windows_and_forget(no_project_open_text);
+        close_windows_and_forget(no_project_open_text, Theatre::kept);
     }
     const std::optional<QString> chosen = choose_project(" Create a New Project");
     if (!chosen) return;

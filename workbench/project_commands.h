@@ -41,11 +41,16 @@ public:
 private:
     // The last steps of every opening, with current_project.path set.
     void take_into_use(bool at_startup);
-    // Unloads the project's windows and marks no project open with `path_text`.
-    void close_windows_and_forget(const QString& path_text);
+    // What a closing does to theatre_folder: Close Project and Open Project mark the viewer
+    // unusable; a recent file and New Project leave it as it is.
+    enum class Theatre { not_used, kept };
+    // Marks no project open with `path_text`; the closed project's lab goes with it.
+    void forget_project(const QString& path_text, Theatre theatre);
+    // Unloads the project's windows, then forgets the project.
+    void close_windows_and_forget(const QString& path_text, Theatre theatre);
     // Asks the save question of Open Project and a recent file, saving and closing on Yes,
     // closing on No. False on Cancel (or when the save failed): the command goes no further.
-    bool ask_to_save_before_opening();
+    bool ask_to_save_before_opening(Theatre theatre);
     std::optional<QString> choose_project(const QString& title) const;
     // Writes the window part by the writer's rule to current_project.path, then the tail.
     bool write_project(ProjectWriter writer, const ProjectTail& tail);

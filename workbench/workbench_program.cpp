@@ -13,6 +13,7 @@
 
 #include <QEvent>
 #include <QMdiArea>
+#include <functional>
 
 namespace ondrakite {
 
@@ -97,14 +98,27 @@ void WorkbenchProgram::refresh_recent_files_menu() {
     recent_files_menu_->refresh();
 }
 
-void WorkbenchProgram::open_recent_file(const QString& file) {
-    // The recent-file items trap their failures like the menu commands.
+namespace {
+
+// A failure abandons the rest of the opening silently; the windows restored so far stay and
+// the program goes on.
+void trapped(const std::function<void()>& opening) {
     try {
-        projects_.open_recent_file(file);
+        opening();
     } catch (...) {
     }
 }
 
-void WorkbenchProgram::open_default_project() { projects_.open_project(-1); }
+}  // namespace
+
+void WorkbenchProgram::open_recent_file(const QString& file) {
+    // The recent-file items trap their failures like the menu commands.
+    trapped([&] { projects_.open_recent_file(file); });
+}
+
+// A window of the default project that fails to load must not end the program at start-up.
+void WorkbenchProgram::open_default_project() {
+    trapped([this] { projects_.open_project(-1); });
+}
 
 }  // namespace ondrakite

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <stdexcept>
+#include <tuple>
 
 using namespace ondrakite;
 
@@ -89,9 +90,20 @@ TEST_F(DispatcherTest, ProjectWordsRunInTheProjectFolder) {
         dispatcher.run_command(word);
     }
     ASSERT_EQ(dialogs.file_dialogs.size(), 3u);
-    EXPECT_EQ(dialogs.file_dialogs[0].title, " Open Project");
-    EXPECT_EQ(dialogs.file_dialogs[1].title, " Create a New Project");
-    EXPECT_EQ(dialogs.file_dialogs[2].title, " Save Project As");
+    const std::vector<std::tuple<const char*, FileDialogKind, int>> expected = {
+        {" Open Project", FileDialogKind::open, 4},
+        {" Create a New Project", FileDialogKind::open, 4},
+        {" Save Project As", FileDialogKind::save, 2054},
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& [title, kind, flags] = expected[i];
+        const FileDialogRequest& shown = dialogs.file_dialogs[i];
+        EXPECT_EQ(shown.title, title);
+        EXPECT_EQ(shown.kind, kind) << title;
+        EXPECT_EQ(shown.flags, flags) << title;
+        EXPECT_EQ(shown.filter, "Project file(*.prj)|*.prj") << title;
+        EXPECT_EQ(shown.initial_name, " ") << title;
+    }
     dispatcher.run_command("Close Project");
     EXPECT_EQ(dialogs.message_boxes.back().title, "Close Project");
 }

@@ -93,6 +93,28 @@ TEST_F(MainMenusTest, MenusInOrderWithTheRecentFilesPlace) {
     EXPECT_EQ(file[exit - 2], item("mnPrint_setup"));
 }
 
+TEST_F(MainMenusTest, EachMenuHoldsItsItemsInOrder) {
+    const std::vector<std::pair<const char*, QStringList>> menus = {
+        {"mnFile",
+         {"mnNew_Project", "mnOpen_Project", "mnClose_project", "mnSave_Project", "mn_Save_Project_As", "-",
+          "mnPrint_setup", "-", "mnExit"}},
+        {"mnSetup",
+         {"mnSwitch_Panel", "mnHex_Keyboard", "-", "mnInput_Ports", "mnOutput_Ports", "-", "mnSwap_Eprom",
+          "mnSystem_Clock"}},
+        {"mnDisplay", {"mnDisplay_Mem_Map", "mnDisplay_CPU_Reg", "mnDisplay_Message_Sys", "mnPort_status"}},
+        {"mnMemory", {"mnSave_Ram", "mnLoad_RAN", "mnPurge_RAM"}},
+        {"mnTools",
+         {"mnAssembler", "mnEprom_Burner", "mnCalculator", "mncharEdit", "mnMultimedia", "mnWEB", "mnInterupt"}},
+        {"mnHelp", {"mnSearch_On_Help", "mnHelp_About", "mncredits"}},
+    };
+    for (const auto& [name, expected] : menus) {
+        QStringList items;
+        for (QAction* action : window.menuBar()->findChild<QMenu*>(name)->actions())
+            items << (action->isSeparator() ? QString("-") : action->objectName());
+        EXPECT_EQ(items, expected) << name;
+    }
+}
+
 TEST_F(MainMenusTest, TwentyFivePositionsWithTheirKeysTooltipsAndWords) {
     const QList<QAction*> positions = window.toolbar()->actions();
     ASSERT_EQ(positions.size(), 25);

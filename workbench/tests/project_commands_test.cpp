@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QMdiSubWindow>
+#include <functional>
 
 using namespace ondrakite;
 
@@ -115,7 +116,7 @@ TEST_F(ProjectCommandsTest, PromptedSaveKeepsTheCharacterRomAndLabOfTheFile) {
         << text.toStdString();
 }
 
-TEST_F(ProjectCommandsTest, SaveWithoutAProjectOrDeclinedOnTheDefaultWritesNothing) {
+TEST_F(ProjectCommandsTest, SaveWithoutAProjectWritesNothingAndTheDefaultOnlyOnYes) {
     projects.save_project();
     ASSERT_EQ(dialogs.message_boxes.size(), 1u);
     EXPECT_EQ(dialogs.message_boxes[0].text, "You do not currently have a project definedYou will need to define a "
@@ -131,6 +132,12 @@ TEST_F(ProjectCommandsTest, SaveWithoutAProjectOrDeclinedOnTheDefaultWritesNothi
               "DEFAULT project.  Do you still want to save the open project?");
     EXPECT_EQ(dialogs.message_boxes.back().style, 276);
     EXPECT_EQ(read_all(project("default.prj")), lab_project);
+
+    dialogs.answer_message_box(id_yes);
+    projects.save_project();
+    const QByteArray saved = read_all(project("default.prj"));
+    EXPECT_TRUE(saved.startsWith(" ZeLkoComputer Project File\r\n[Menu 1]\r\nName=Hex_Key_Pad\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("[Character ROM]\r\nname=")) << saved.toStdString();
 }
 
 TEST_F(ProjectCommandsTest, AFailedSaveLeavesTheOldFileWholeAndSaysSo) {
@@ -243,6 +250,78 @@ TEST_F(ProjectCommandsTest, CloseProjectClearsTheLabAndTheWindows) {
     EXPECT_EQ(state.current_project.multimedia_lab, "");
     EXPECT_EQ(state.theatre_folder, "Not Used");
     EXPECT_EQ(read_all(project("lab.prj")), lab_project);
+}
+
+TEST_F(ProjectCommandsTest, EachClosingDropsTheLabAndSetsTheTheatreFolderItsOwnWay) {
+    struct ClosingCase {
+        const char* name;
+        std::function<void()> close;
+        const char* theatre_folder;
+    };
+    const std::vector<ClosingCase> cases = {
+        {"Close Project", [this] {
+             dialogs.answer_message_box(id_yes);
+             projects.close_project();
+         }, "Not Used"},
+        {"Open Project, No, then Cancel", [this] {
+             dialogs.answer_message_box(id_no);
+             dialogs.cancel_file();
+             projects.open_project(0);
+         }, "Not Used"},
+        {"a recent file without a lab, No", [this] {
+             dialogs.answer_message_box(id_no);
+             projects.open_recent_file(project("plain.prj"));
+         }, "Lab One"},
+        {"New Project, No, then Cancel", [this] {
+             dialogs.answer_message_box(id_no);
+             dialogs.cancel_file();
+             projects.new_project();
+         }, "Lab One"},
+    };
+    write_all(project("lab.prj"), lab_project);
+    write_all(project("plain.prj"), "[Menu 1]\r\nName=rdisplay\r\n[No_of_Menus]\r\nCount= 1\r\n");
+    for (const ClosingCase& c : cases) {
+        window.mdi_area()->closeAllSubWindows();
+        state.theatre_folder = "/media/cdrom/Theatre/";
+        open_as_project(project("lab.prj"));
+        ASSERT_EQ(state.theatre_folder, "Lab One") << c.name;
+        c.close();
+        EXPECT_EQ(state.current_project.multimedia_lab, "") << c.name;
+        EXPECT_EQ(state.theatre_folder, c.theatre_folder) << c.name;
+        EXPECT_FALSE(open_forms().contains("Terminal")) << c.name;
+    }
+}
+
+namespace {
+
+// Notes whether a project is still open when a window gets its close.
+class CloseWatcher : public QObject {
+public:
+    explicit CloseWatcher(const ProjectRecord& project) : project_(project) {}
+    std::vector<int> open_at_close;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) open_at_close.push_back(project_.is_open);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const ProjectRecord& project_;
+};
+
+}  // namespace
+
+TEST_F(ProjectCommandsTest, CloseProjectForgetsTheProjectBeforeItsWindowsUnload) {
+    // A failure while the windows unload must still leave no project open.
+    write_all(project("lab.prj"), lab_project);
+    open_as_project(project("lab.prj"));
+    CloseWatcher watcher(state.current_project);
+    for (const char* name : {"Terminal", "switch_8A"}) windows.frame(name)->installEventFilter(&watcher);
+    dialogs.answer_message_box(id_yes);
+    projects.close_project();
+    EXPECT_EQ(watcher.open_at_close, std::vector<int>({0, 0}));
+    EXPECT_EQ(state.current_project.path, " ");
 }
 
 TEST_F(ProjectCommandsTest, NewProjectAsksBeforeReplacingAFile) {

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace ondrakite;
 
@@ -71,6 +72,17 @@ TEST_F(WorkbenchProgramTest, StartsWithTheLearnersLayout) {
     // Every window stays inside the main window's area as the first layout gives it.
     for (QMdiSubWindow* child : window.mdi_area()->subWindowList())
         EXPECT_LE(child->geometry().right(), 800) << child->widget()->objectName().toStdString();
+}
+
+TEST_F(WorkbenchProgramTest, AWindowOfTheDefaultProjectThatFailsEndsTheRestoreNotTheProgram) {
+    // The default project lists the switch panel, the display panel, then the register display.
+    program.windows().add("rdisplay", []() -> QWidget* { throw std::runtime_error("no display"); });
+    ASSERT_EQ(start(), StartupResult::running);
+    QStringList forms = open_forms();
+    forms.sort();
+    EXPECT_EQ(forms, QStringList({"CPU_Panel", "Light_panel"}));
+    EXPECT_EQ(state.current_project.is_open, 0);
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(WorkbenchProgramTest, MenusAndToolbarReachTheWindows) {
