@@ -15,7 +15,9 @@ namespace {
 std::string pad_to(std::string& text, std::size_t width) {
     if (text.find('$') != std::string::npos) text = text.substr(text.size() - 1);
     if (text.empty() || text.size() > width) return text;
-    return "$" + std::string(width - text.size(), '0') + text;
+    std::string padded(width + 1 - text.size(), '0');
+    padded[0] = '$';
+    return padded.append(text);
 }
 
 }  // namespace

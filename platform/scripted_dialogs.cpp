@@ -22,11 +22,11 @@ void ScriptedDialogs::cancel_printer() { printer_answers_.push_back({}); }
 namespace {
 template <typename Answer>
 Answer take_or(std::deque<Answer>& answers, Answer fallback) {
-    if (answers.empty())
-        return fallback;
-    Answer answer = answers.front();
-    answers.pop_front();
-    return answer;
+    if (!answers.empty()) {
+        fallback = std::move(answers.front());
+        answers.pop_front();
+    }
+    return fallback;
 }
 }  // namespace
 
