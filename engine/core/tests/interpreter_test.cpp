@@ -435,5 +435,20 @@ TEST_F(Interpreter, HaltWaitsForResetPowerOffOrInterrupt) {
     }
 }
 
+TEST_F(Interpreter, HaltWithARequestAlreadyPendingGoesOnWithoutWaiting) {
+    // CLRIM keeps a request pending, and so does a service routine until its RTI: HALT must
+    // not block for an event that may never come.
+    machine.machine_mode = MachineMode::run;
+    cpu.interrupt_mask = 0;
+    cpu.interrupt_request = 1;
+    cpu.instruction_register = 0x01;
+    execute({0x01});
+    EXPECT_EQ(hooks.waits(), 0);
+    EXPECT_EQ(hooks.stalls(), 0);
+    EXPECT_EQ(machine.power_on, 1);
+    EXPECT_EQ(cpu.instruction_register, 0);
+    EXPECT_EQ(cpu.program_counter, 0x4001);
+}
+
 }  // namespace
 }  // namespace ondrakite
