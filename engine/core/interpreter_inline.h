@@ -531,16 +531,21 @@ private:
         cpu_.interrupt_mask = 0;
     }
 
+    bool halt_ends() const {
+        return m_.machine_mode == MachineMode::reset || m_.machine_mode == MachineMode::power_off ||
+               cpu_.interrupt_request == 1 || m_.power_on == 0;
+    }
+
     // Waits for a reset, the power going off or an interrupt request; Run and Step presses
-    // meanwhile do not end it.
+    // meanwhile do not end it. A request already pending (masked, or inside the service
+    // routine) ends it at once: the wait blocks until an event arrives, and none may come.
     void halt() {
         post(1, 33, 174);
-        do {
-            cpu_.instruction_register = 0;
+        cpu_.instruction_register = 0;
+        while (!halt_ends()) {
             h_.wait_for_events();
-        } while (m_.machine_mode != MachineMode::reset &&
-                 m_.machine_mode != MachineMode::power_off && cpu_.interrupt_request != 1 &&
-                 m_.power_on != 0);
+            cpu_.instruction_register = 0;
+        }
     }
 
     void undefined() {

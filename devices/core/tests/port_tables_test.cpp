@@ -42,6 +42,13 @@ TEST_F(PortTables, NamesAndAddresses) {
         EXPECT_EQ(machine.input_ports[c.port].device_name, c.input);
         EXPECT_EQ(machine.output_ports[c.port].device_name, c.output);
     }
+    // Every reserved and every upper port, not only the sampled rows.
+    for (int n = 12; n < port_count; ++n) {
+        SCOPED_TRACE(n);
+        const char* name = n < 16 ? "System Assigned" : "Un Assigned";
+        EXPECT_EQ(machine.input_ports[n].device_name, name);
+        EXPECT_EQ(machine.output_ports[n].device_name, name);
+    }
     for (int n = 0; n < port_count; ++n) {
         EXPECT_EQ(machine.input_ports[n].port_address, 0xF000 + n);
         EXPECT_EQ(machine.output_ports[n].port_address, 0xF020 + n);

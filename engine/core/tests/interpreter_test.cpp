@@ -378,6 +378,7 @@ TEST_F(Interpreter, RegisterChecksRaiseTheirErrors) {
         EXPECT_EQ(hooks.message_boxes[0].style, 16);
         EXPECT_EQ(hooks.message_boxes[0].title, "State machine error");
         EXPECT_EQ(cell(0xEFFF), ram_unset_value);
+        EXPECT_EQ(cpu.stack_pointer, c.stack ? 0xEFFF : 0);  // nothing pushed or popped
     }
 }
 
@@ -390,6 +391,32 @@ TEST_F(Interpreter, ErrorBoxText) {
               "Eeeek! You have a problem at address $4005. You are trying to increment the index "
               "register, but you have not loaded it yet. I'm about to execute a hard reset for "
               "your own protection.");
+}
+
+TEST(StateMachineError, TextOfEveryNumber) {
+    const char* const reasons[] = {
+        "You are trying to use an index mode instruction, but you have not loaded the index register",
+        "You are trying to store the index register, but you have not loaded it yet",
+        "You are trying to store the stack pointer, but you have not loaded it yet",
+        "This instruction uses the stack, but you have not loaded the stack pointer yet",
+        "You are trying to execute more return from subroutine (RTS) than jump to subroutine (JSR) "
+        "instructions",
+        "You are trying to increment the index register, but you have not loaded it yet",
+        "You are trying to decrement the index register, but you have not loaded it yet",
+        "You are trying to execute an undefined opcode",
+        "You are trying to call an interrupt, but you have not loaded the interrupt vector yet",
+        "You are trying to call an interrupt, but you have not loaded the stack pointer yet",
+    };
+    for (int16_t number = 1; number <= 10; ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(state_machine_error_text(number, 0x4010),
+                  std::string("Eeeek! You have a problem at address $4010. ") + reasons[number - 1] +
+                      ". I'm about to execute a hard reset for your own protection.");
+    }
+    // The address as the hex helpers show it: short values padded, others unchanged.
+    EXPECT_NE(state_machine_error_text(5, 0x0A).find(" $000A. "), std::string::npos);
+    EXPECT_NE(state_machine_error_text(10, 0x10000).find(" 10000. "), std::string::npos);
+    EXPECT_NE(state_machine_error_text(10, -1).find(" FFFFFFFF. "), std::string::npos);
 }
 
 TEST_F(Interpreter, ExactlySeventyNineOpcodesAreDefined) {
@@ -433,6 +460,21 @@ TEST_F(Interpreter, HaltWaitsForResetPowerOffOrInterrupt) {
         EXPECT_EQ(cpu.program_counter, 0x4001);
         EXPECT_EQ(hooks.stalls(), 0);
     }
+}
+
+TEST_F(Interpreter, HaltWithARequestAlreadyPendingGoesOnWithoutWaiting) {
+    // CLRIM keeps a request pending, and so does a service routine until its RTI: HALT must
+    // not block for an event that may never come.
+    machine.machine_mode = MachineMode::run;
+    cpu.interrupt_mask = 0;
+    cpu.interrupt_request = 1;
+    cpu.instruction_register = 0x01;
+    execute({0x01});
+    EXPECT_EQ(hooks.waits(), 0);
+    EXPECT_EQ(hooks.stalls(), 0);
+    EXPECT_EQ(machine.power_on, 1);
+    EXPECT_EQ(cpu.instruction_register, 0);
+    EXPECT_EQ(cpu.program_counter, 0x4001);
 }
 
 }  // namespace

@@ -257,6 +257,31 @@ TEST_F(RunLoop, ErrorDuringRunEndsInTheHardReset) {
     EXPECT_EQ(machine.machine_mode, MachineMode::reset);
 }
 
+TEST_F(RunLoop, TheHardResetAfterAnErrorClearsTheDepthAndTheLoadedFlags) {
+    // BLDSP #$EFFF; JSR $4100 at $4000; at $4100 RTS twice: the second one fails.
+    key(0x4000, {0x50, 0xEF, 0xFF, 0xC9, 0x41, 0x00});
+    key(0x4006, {0xCF});
+    key(0x4100, {0xCF});
+    hooks.press_run(0x4000);
+    ASSERT_EQ(hooks.message_boxes.size(), 1u);
+    EXPECT_NE(hooks.message_boxes[0].text.find("address $4006. You are trying to execute more return"),
+              std::string::npos);
+    EXPECT_EQ(cpu.subroutine_depth, 0);
+    EXPECT_EQ(cpu.stack_pointer_loaded, 0);
+    EXPECT_EQ(cpu.stack_pointer, 0xEFFF);  // the value stays
+
+    // The stack pointer must be loaded again before the stack is used.
+    hooks.clear_log();
+    key(0x4200, {0xB2});  // PUSHA
+    key(0xEFFF, {0x55});
+    hooks.press_run(0x4200);
+    ASSERT_EQ(hooks.message_boxes.size(), 1u);
+    EXPECT_NE(hooks.message_boxes[0].text.find("address $4200. This instruction uses the stack"),
+              std::string::npos);
+    EXPECT_EQ(cpu.stack_pointer, 0xEFFF);
+    EXPECT_EQ(cell(0xEFFF), 0x55);  // nothing pushed
+}
+
 TEST_F(RunLoop, PaperTapeTrapOnlyWithTheTapePluggedIn) {
     key(0x4000, {0xC1, 0x00, 0x30});  // JMP $0030
     key(0x0030, {0xC1, 0x00, 0x00});
