@@ -15,7 +15,20 @@ namespace ondrakite {
 namespace bus_detail {
 void read_input_port(Machine& machine, EngineHooks& hooks);
 void write_outside_ram(Machine& machine, EngineHooks& hooks, int32_t value);
+
+// Reads and writes take their address from these registers alike.
+inline void address_from_address_register(Machine& machine, EngineHooks& hooks) {
+    CpuState& cpu = machine.cpu;
+    cpu.memory_address_register = cpu.address_register;
+    cpu.address_register = wrap_add(cpu.address_register, 1);
+    narrate(machine, hooks, 0, 108, 147);
+    narrate(machine, hooks, 0, 233, 142);
 }
+inline void address_from_indirect_register(Machine& machine, EngineHooks& hooks) {
+    machine.cpu.memory_address_register = machine.cpu.indirect_register;
+    narrate(machine, hooks, 0, 234, 147);
+}
+}  // namespace bus_detail
 
 // The byte read is left in memory_data_register. A refused read (output ports, no device,
 // no cell) leaves memory_data_register as it was.
@@ -29,14 +42,10 @@ inline void read_memory(Machine& machine, EngineHooks& hooks, BusMode mode) {
             narrate(machine, hooks, 0, 84, 142);
             break;
         case BusMode::via_address_register:
-            cpu.memory_address_register = cpu.address_register;
-            cpu.address_register = wrap_add(cpu.address_register, 1);
-            narrate(machine, hooks, 0, 108, 147);
-            narrate(machine, hooks, 0, 233, 142);
+            bus_detail::address_from_address_register(machine, hooks);
             break;
         case BusMode::via_indirect_register:
-            cpu.memory_address_register = cpu.indirect_register;
-            narrate(machine, hooks, 0, 234, 147);
+            bus_detail::address_from_indirect_register(machine, hooks);
             break;
         case BusMode::via_stack_pointer:
             cpu.stack_pointer = wrap_add(cpu.stack_pointer, 1);
@@ -63,14 +72,10 @@ inline void write_memory(Machine& machine, EngineHooks& hooks, BusMode mode, int
     CpuState& cpu = machine.cpu;
     switch (mode) {
         case BusMode::via_address_register:
-            cpu.memory_address_register = cpu.address_register;
-            cpu.address_register = wrap_add(cpu.address_register, 1);
-            narrate(machine, hooks, 0, 108, 147);
-            narrate(machine, hooks, 0, 233, 142);
+            bus_detail::address_from_address_register(machine, hooks);
             break;
         case BusMode::via_indirect_register:
-            cpu.memory_address_register = cpu.indirect_register;
-            narrate(machine, hooks, 0, 234, 147);
+            bus_detail::address_from_indirect_register(machine, hooks);
             break;
         case BusMode::via_stack_pointer:
             cpu.memory_address_register = cpu.stack_pointer;
