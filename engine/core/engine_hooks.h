@@ -50,6 +50,16 @@ public:
         }
         process_pending_events();
     }
+    // Takes `calls` pumps from the budget at once when it covers them all, so that none of
+    // them would have reached process_pending_events; otherwise the budget is left as it is
+    // and the caller makes the calls one by one. For a caller with nothing between the pumps
+    // that can run a hook or change the budget: it is then the same as `calls` calls of
+    // let_events_run(), in one load and store.
+    bool spend_event_pumps(int32_t calls) {
+        if (pump_budget_ < calls) return false;
+        pump_budget_ -= calls;
+        return true;
+    }
     void skip_event_pumps(int32_t calls) { pump_budget_ = calls > 0 ? calls : 0; }
     int32_t event_pump_budget() const { return pump_budget_; }
 

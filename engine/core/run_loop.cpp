@@ -22,23 +22,47 @@ public:
 
     void run() {
         while (m_.machine_mode != MachineMode::reset) {
-            if (m_.machine_mode == MachineMode::run) run_section();
-            if (m_.machine_mode == MachineMode::step) step_section();
-            update_register_display_if_open(m_, h_);
-            if (m_.machine_mode == MachineMode::run)
-                update_panel_lamps_if_open(m_, h_, cpu_.memory_data_register, cpu_.program_counter);
-            h_.let_events_run();
-            interrupt_test();
-            if (m_.machine_mode == MachineMode::step || m_.machine_mode == MachineMode::idle) park();
+            const bool pass_done = m_.machine_mode == MachineMode::run && run_section();
+            if (!pass_done) end_pass();
             if (m_.power_on == 0) return;  // power off has already cleared memory
         }
         end_with_reset();
     }
 
 private:
+    static constexpr int32_t pumps_after_a_quiet_instruction = 3;
+
     bool mode_is(MachineMode mode) const { return m_.machine_mode == mode; }
 
-    void run_section() {
+    bool interrupt_due() const { return cpu_.interrupt_mask == 1 && cpu_.interrupt_request == 1; }
+
+    // After a RUN instruction that left the mode RUN, with the register display and the
+    // display panel closed and no interrupt to take, nothing between the pass's last three
+    // pumps can run a hook. When the budget covers all three, none of them reaches the
+    // seam either, so they are taken from it at once: one budget load and store a pass
+    // instead of three.
+    bool rest_of_pass_is_quiet() const {
+        return mode_is(MachineMode::run) && !m_.register_display_open() &&
+               !m_.display_panel_open() && !interrupt_due();
+    }
+
+    // The pass after the RUN section: stepping, the views, the interrupt test, parking.
+    void end_pass() {
+        if (mode_is(MachineMode::step)) step_section();
+        update_register_display_if_open(m_, h_);
+        if (mode_is(MachineMode::run))
+            update_panel_lamps_if_open(m_, h_, cpu_.memory_data_register, cpu_.program_counter);
+        // Only the interrupt test lies between these two pumps; when it has nothing to take
+        // and the budget covers both, neither pump could have changed that.
+        if (interrupt_due() || !h_.spend_event_pumps(2)) {
+            h_.let_events_run();
+            interrupt_test();
+        }
+        if (mode_is(MachineMode::step) || mode_is(MachineMode::idle)) park();
+    }
+
+    // True when it has also done the rest of the pass (its pumps taken from the budget).
+    bool run_section() {
         if (m_.previous_mode == MachineMode::step) {  // leaving the parked state
             h_.skip_event_pumps(0);
             m_.memory_cells.set_marker(cpu_.program_counter, 0);
@@ -48,7 +72,7 @@ private:
         }
         check_reset_address(m_);
         if (mode_is(MachineMode::run)) trap_paper_tape();
-        if (!mode_is(MachineMode::run)) return;
+        if (!mode_is(MachineMode::run)) return false;
         if (m_.previous_mode != MachineMode::run) {
             // The first instruction of a run is not tested for a breakpoint, so Run at a
             // breakpoint goes on.
@@ -65,7 +89,10 @@ private:
         } else {
             run_instruction();
         }
+        if (rest_of_pass_is_quiet() && h_.spend_event_pumps(pumps_after_a_quiet_instruction))
+            return true;
         h_.let_events_run();
+        return false;
     }
 
     // The interpreter compiled into the RUN pass; stepping calls execute_instruction.
@@ -99,7 +126,7 @@ private:
 
     // Tested once a pass, after the instruction.
     void interrupt_test() {
-        if (cpu_.interrupt_mask == 1 && cpu_.interrupt_request == 1) {
+        if (interrupt_due()) {
             if (cpu_.interrupt_vector_loaded != loaded)
                 report_state_machine_error(m_, h_, error_interrupt_vector_not_loaded);
             else if (cpu_.stack_pointer_loaded == loaded)
