@@ -5,11 +5,10 @@
 #include <array>
 #include <cstdint>
 
+#include "common/picture_ids.h"
+
 namespace ondrakite {
 
-inline constexpr int32_t segment_pattern_base = 8000;
-inline constexpr int32_t digit_zero_image = 100;
-inline constexpr int32_t blank_digit_image = 117;
 
 // Lamps of the 8-LED display, element n for bit n; bits above 7 are not shown.
 std::array<bool, 8> led_lamps_lit(int32_t value);

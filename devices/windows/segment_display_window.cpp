@@ -10,10 +10,10 @@ namespace ondrakite {
 namespace {
 
 std::array<int32_t, 2> unencoded_images(int32_t value) {
-    return {unencoded_segment_image(value), blank_digit_image};
+    return {unencoded_segment_image(value), picture_digit_blank};
 }
 std::array<int32_t, 2> decoded_images(int32_t value) {
-    return {decoded_digit_image(value), blank_digit_image};
+    return {decoded_digit_image(value), picture_digit_blank};
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ SegmentDisplayWindow::SegmentDisplayWindow(DeviceWindowContext& context,
     : DeviceWindow(design.form_name, design.caption, design.width, design.height),
       context_(context),
       design_(design),
-      images_{blank_digit_image, blank_digit_image},
+      images_{picture_digit_blank, picture_digit_blank},
       frame_(this, context.machine, [this] { paint_digits(); }) {
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -42,7 +42,7 @@ SegmentDisplayWindow::SegmentDisplayWindow(DeviceWindowContext& context,
         auto* digit = new PictureBox(panel);
         digit->setObjectName(QString("D%1").arg(k + 1));
         digit->set_background(Qt::black);
-        digit->set_picture(blank_digit_image);
+        digit->set_picture(picture_digit_blank);
         place_twips(*digit, place.left, place.top, place.width, place.height);
         digits_[static_cast<std::size_t>(k)] = digit;
     }

@@ -1,6 +1,7 @@
 #include "engine/core/power_images.h"
 
 #include "common/file_paths.h"
+#include "common/picture_ids.h"
 #include "engine/core/hook_gates.h"
 #include "engine/core/system_eprom_loader.h"
 
@@ -12,11 +13,7 @@ namespace {
 static_assert(rom_filler_lines[0].text.size() == 28 && rom_filler_lines[1].text.size() == 19 &&
               rom_filler_lines[2].text.size() == 23);
 
-// Panel pictures and keypad text colours.
-constexpr int32_t green_lamp_picture = 2000;
-constexpr int32_t red_lamp_picture = 2010;
-constexpr int32_t unlit_segments_image = 8000;
-constexpr int32_t blank_digit_image = 117;
+// Keypad text colours.
 constexpr int32_t key_colour_active = 255;
 constexpr int32_t key_colour_idle = 600;
 
@@ -41,21 +38,21 @@ void blank_output_devices(Machine& machine, EngineHooks& hooks) {
     if (machine.output_plugged(memory_mapped_display_port)) hooks.blank_memory_mapped_display();
     if (machine.output_plugged(led_display_port)) hooks.output_led_display(0);
     if (machine.output_plugged(unencoded_segment_port))
-        hooks.show_segment_digit(unencoded_segment_port, 1, unlit_segments_image);
+        hooks.show_segment_digit(unencoded_segment_port, 1, picture_segments_none);
     if (machine.output_plugged(decoded_segment_port))
-        hooks.show_segment_digit(decoded_segment_port, 1, blank_digit_image);
+        hooks.show_segment_digit(decoded_segment_port, 1, picture_digit_blank);
     if (machine.output_plugged(dual_segment_port)) {
-        hooks.show_segment_digit(dual_segment_port, 1, blank_digit_image);
-        hooks.show_segment_digit(dual_segment_port, 2, blank_digit_image);
+        hooks.show_segment_digit(dual_segment_port, 1, picture_digit_blank);
+        hooks.show_segment_digit(dual_segment_port, 2, picture_digit_blank);
     }
     release_big_red_button(machine, hooks);
 }
 
 void reset_switch_panel(EngineHooks& hooks) {
     hooks.set_control_enabled(PanelControl::reset_switch, false);
-    hooks.set_control_picture(PanelControl::reset_switch, green_lamp_picture);
+    hooks.set_control_picture(PanelControl::reset_switch, picture_green_lamp);
     for (PanelControl control : {PanelControl::enter_switch, PanelControl::run_switch, PanelControl::step_switch})
-        hooks.set_control_picture(control, red_lamp_picture);
+        hooks.set_control_picture(control, picture_red_lamp);
     for (PanelControl control : {PanelControl::run_switch, PanelControl::step_switch, PanelControl::enter_switch})
         hooks.set_control_enabled(control, true);
 }
