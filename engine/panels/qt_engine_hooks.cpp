@@ -10,6 +10,7 @@
 
 #include "engine/core/power_images.h"
 #include "engine/panels/display_panel.h"
+#include "engine/panels/frame_update.h"
 #include "engine/panels/message_window.h"
 #include "engine/panels/panel_sounds.h"
 #include "engine/panels/register_display.h"
@@ -107,6 +108,7 @@ void QtEngineHooks::wait_for_events() {
     last_pass_was_running_ = false;
     skip_event_pumps(0);
     if (quitting_) return;
+    FrameUpdate::flush_all();  // parked or in HALT: every view shows the machine as it is
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
