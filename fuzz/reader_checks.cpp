@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,10 +29,14 @@ bool same_eprom(const EpromFile& a, const EpromFile& b) {
 
 bool in_table(int32_t address) { return address >= image_lowest_address && address <= image_highest_address; }
 
-// The values a loaded stretch must hold: one per address read, none when end < start.
-std::size_t expected_values(int32_t start, int32_t end, ImageValueRange range) {
+// What is wrong with a stretch a reader loaded: it must lie inside the cell table and hold
+// one value per address read (none when end < start).
+std::string stretch_fault(const std::string& kind, int32_t start, int32_t end, std::size_t values,
+                          ImageValueRange range) {
+    if (!in_table(start) || !in_table(end)) return kind + " outside the cell table was loaded";
     const int64_t count = int64_t{end} - start + (range == ImageValueRange::through_end ? 1 : 0);
-    return count > 0 ? static_cast<std::size_t>(count) : 0;
+    if (values != static_cast<std::size_t>(std::max<int64_t>(count, 0))) return kind + " loaded the wrong count of values";
+    return {};
 }
 
 // A file of this process for the readers that take a path.
@@ -73,10 +78,9 @@ std::string check_memory_image(std::string_view input) {
             if (!same_image(image, sentinel)) return "a refused memory image changed the caller's image";
             continue;
         }
-        if (!in_table(image.start_address) || !in_table(image.end_address))
-            return "a memory image outside the cell table was loaded";
-        if (image.values.size() != expected_values(image.start_address, image.end_address, range))
-            return "a memory image loaded the wrong count of values";
+        const std::string fault =
+            stretch_fault("a memory image", image.start_address, image.end_address, image.values.size(), range);
+        if (!fault.empty()) return fault;
         if (range == ImageValueRange::before_end) continue;
         std::istringstream again(format_memory_image(image));
         MemoryImageFile back;
@@ -92,10 +96,9 @@ std::string check_eprom(std::string_view input) {
     EpromFile eprom = sentinel;
     if (read_eprom(in, eprom) != ImageFileStatus::loaded)
         return same_eprom(eprom, sentinel) ? std::string() : "a refused EPROM file changed the caller's image";
-    if (!in_table(eprom.start_address) || !in_table(eprom.end_address))
-        return "an EPROM file outside the cell table was loaded";
-    if (eprom.values.size() != expected_values(eprom.start_address, eprom.end_address, ImageValueRange::through_end))
-        return "an EPROM file loaded the wrong count of values";
+    const std::string fault = stretch_fault("an EPROM file", eprom.start_address, eprom.end_address,
+                                            eprom.values.size(), ImageValueRange::through_end);
+    if (!fault.empty()) return fault;
     std::istringstream again(format_eprom_file(eprom));
     EpromFile back;
     if (read_eprom(again, back) != ImageFileStatus::loaded || !same_eprom(back, eprom))
