@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QStatusBar>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -69,6 +70,13 @@ MessageWindow::MessageWindow(PanelContext& context)
     message_table_->setFont(log_font());
     message_table_->document()->setDefaultFont(log_font());
     layout->addWidget(message_table_, 1);
+    // The document is laid out later than it grows: the end is kept in view as the range
+    // grows, until the learner scrolls.
+    QScrollBar* bar = message_table_->verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (following_end_ && !bar->isSliderDown()) bar->setValue(maximum);
+    });
+    connect(bar, &QScrollBar::actionTriggered, this, [this] { following_end_ = false; });
 
     status_bar_ = new QStatusBar(this);
     status_bar_->setObjectName("StatusBar1");
@@ -101,6 +109,17 @@ void MessageWindow::post_step_message(int16_t title, int16_t detail, int16_t com
         format.setForeground(color_from_number(static_cast<std::uint32_t>(piece.colour)));
         cursor.insertText(plain_lines(piece.text), format);
     }
+    show_log_end();
+}
+
+// The newest narration is what the learner reads next, so the insertion point and the view
+// follow the end of the log, unless the scroll bar is held to read an earlier part.
+void MessageWindow::show_log_end() {
+    QScrollBar* bar = message_table_->verticalScrollBar();
+    if (bar->isSliderDown()) return;
+    message_table_->moveCursor(QTextCursor::End);
+    following_end_ = true;
+    bar->setValue(bar->maximum());
 }
 
 void MessageWindow::toolbar_button_clicked(const QString& key) {

@@ -1,5 +1,7 @@
 #include "workbench/help_viewer.h"
 
+#include <QScreen>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,6 +76,18 @@ TEST(HelpViewer, MissingHelpFileIsReportedInTheViewer) {
     viewer.open_help_file("/nonexistent/help/zelko.hlp");
     EXPECT_TRUE(viewer.findChild<QTextBrowser*>("topic_text")->toPlainText().contains("cannot be read"));
     EXPECT_EQ(viewer.findChild<QListWidget*>("keyword_list")->count(), 0);
+}
+
+TEST(HelpViewer, OpensWhollyOnTheScreen) {
+    show_help_search(installed_help());
+    QWidget* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "help_viewer" && w->isVisible()) viewer = w;
+    ASSERT_NE(viewer, nullptr);
+    const QRect free = viewer->screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(viewer->geometry())) << free.width() << "x" << free.height();
+    EXPECT_GE(viewer->width(), 600);  // still room to read
+    viewer->close();
 }
 
 TEST(HelpViewer, ShowHelpSearchOpensOneWindow) {
