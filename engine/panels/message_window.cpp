@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QStatusBar>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "engine/core/narration_text.h"
+#include "engine/panels/message_pictures.h"
 #include "engine/panels/panel_context.h"
 #include "platform/input_box.h"
 #include "platform/profile.h"
@@ -48,15 +48,14 @@ MessageWindow::MessageWindow(PanelContext& context)
     struct Button {
         const char* key;
         const char* tooltip;
-        QStyle::StandardPixmap image;
     };
     const Button buttons[] = {
-        {"Print", "Print the Message Table", QStyle::SP_FileIcon},
-        {"Clear", "Clear the Window", QStyle::SP_DialogResetButton},
-        {"Find", "Find a string", QStyle::SP_FileDialogContentsView},
+        {"Print", "Print the Message Table"},
+        {"Clear", "Clear the Window"},
+        {"Find", "Find a string"},
     };
     for (const Button& button : buttons) {
-        QAction* action = toolbar_->addAction(style()->standardIcon(button.image), button.key);
+        QAction* action = toolbar_->addAction(QIcon(message_toolbar_picture(button.key)), button.key);
         action->setObjectName(button.key);
         action->setToolTip(button.tooltip);
         const QString key = button.key;
