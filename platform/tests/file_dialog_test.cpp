@@ -53,6 +53,7 @@ TEST(FileDialogFlags, SetUpTheQtDialog) {
         EXPECT_EQ(dialog->windowTitle(), " Save Project As");
         EXPECT_EQ(dialog->selectedNameFilter(), "All files (*.*)");
         EXPECT_EQ(dialog->directory().path(), dir.path());
+        EXPECT_GE(dialog->width(), 700);  // the name, size and date columns readable
     }
 }
 
