@@ -43,11 +43,13 @@ protected:
 private:
     static std::string message_text(const ProfileSnapshot& texts, int number);
     void find_in_log();
+    void show_log_end();
 
     PanelContext& context_;
     QToolBar* toolbar_ = nullptr;
     QTextEdit* message_table_ = nullptr;
     QStatusBar* status_bar_ = nullptr;
+    bool following_end_ = false;  // the view keeps the end of the log in sight
 };
 
 MessageWindow* open_message_window(PanelContext& context);

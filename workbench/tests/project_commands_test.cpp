@@ -173,7 +173,7 @@ TEST_F(ProjectCommandsTest, SaveAsWithANameTheSaveRefusesChangesNothing) {
         const char* why;
         QString name;
     } refused[] = {
-        {"under three characters", "ab"},
+        {"under three characters", "a."},
         {"a folder that does not exist", project("no/such/folder/x.prj")},
     };
     for (const auto& c : refused) {
@@ -184,6 +184,16 @@ TEST_F(ProjectCommandsTest, SaveAsWithANameTheSaveRefusesChangesNothing) {
         EXPECT_FALSE(QFile::exists(c.name)) << c.why;
     }
     EXPECT_EQ(read_all(project("lab.prj")), lab_project);
+}
+
+// A name typed without ".prj" is saved with it, so the Open dialog's filter finds it again.
+TEST_F(ProjectCommandsTest, SaveAsAddsTheProjectExtension) {
+    windows.open("mDisplay");
+    dialogs.answer_file(project("lesson1"));
+    projects.save_project_as();
+    EXPECT_EQ(state.current_project.path, project("lesson1.prj"));
+    EXPECT_TRUE(read_all(project("lesson1.prj")).contains("Name=mDisplay"));
+    EXPECT_FALSE(QFile::exists(project("lesson1")));
 }
 
 TEST_F(ProjectCommandsTest, OpenProjectCancelAtTheQuestionChangesNothing) {
