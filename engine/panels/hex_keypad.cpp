@@ -165,8 +165,9 @@ void HexKeyPad::keypad_command(const QString& word) {
     const auto* place = std::find_if(std::begin(key_places), std::end(key_places),
                                      [&word](const KeyPlace& p) { return word == p.word; });
     if (place == std::end(key_places) || closed()) return;
+    const bool power_word = word == "ON";
     // A second press of the power key while its sequence runs is ignored.
-    if (word == "ON" && power_sequence_running_) return;
+    if (power_word && power_sequence_running_) return;
     Machine& machine = context_.machine;
     QtEngineHooks& hooks = context_.hooks;
     std::optional<int32_t> loop_start;
@@ -174,11 +175,14 @@ void HexKeyPad::keypad_command(const QString& word) {
     {
         // The click and the read-out let events run: a close meanwhile waits for the end.
         Sequence sequence(*this);
-        hooks.play_click_sound();
-        if (word == "ON") {
+        if (power_word) {
+            power_sequence_running_ = true;
+            hooks.play_click_sound();
             power_key();
+            power_sequence_running_ = false;
             return;
         }
+        hooks.play_click_sound();
         if (machine.power_on != 1) return;
         if (place - std::begin(key_places) < digit_key_count) {
             const QPushButton* digit_key = findChild<QPushButton*>(place->name);
@@ -211,12 +215,10 @@ void HexKeyPad::keypad_command(const QString& word) {
 }
 
 void HexKeyPad::power_key() {
-    power_sequence_running_ = true;
     if (context_.machine.power_on == 0)
         power_on_sequence();
     else
         power_off_sequence();
-    power_sequence_running_ = false;
 }
 
 void HexKeyPad::power_on_sequence() {

@@ -102,6 +102,25 @@ TEST_F(WorkbenchProgramTest, MenusAndToolbarReachTheWindows) {
     EXPECT_EQ(dialogs.message_boxes[0].title, "Configure Main Input Device");
 }
 
+// The keypad is the other primary device: it opens only while the switch panel is closed,
+// and then the switch panel is refused in its turn.
+TEST_F(WorkbenchProgramTest, HexKeyboardOpensTheKeypadOnceTheSwitchPanelIsClosed) {
+    ASSERT_EQ(start(), StartupResult::running);
+    program.windows().close("CPU_Panel");
+    settle();
+    ASSERT_FALSE(state.machine.switch_panel_open());
+    program.run_command("Hex Keyboard");
+    EXPECT_TRUE(program.windows().is_open("Hex_Key_Pad"));
+    EXPECT_TRUE(state.machine.keypad_open());
+    EXPECT_EQ(program.windows().frame("Hex_Key_Pad")->pos(), QPoint(0, 0));
+    EXPECT_TRUE(dialogs.message_boxes.empty());
+    program.run_command("Switch Panel");
+    ASSERT_EQ(dialogs.message_boxes.size(), 1u);
+    EXPECT_EQ(dialogs.message_boxes[0].text,
+              "Sorry, the Hex Key pad is active. You can only have one primary device on the screen at any one time.");
+    EXPECT_FALSE(program.windows().is_open("CPU_Panel"));
+}
+
 TEST_F(WorkbenchProgramTest, ASavedLayoutComesBackAsItWas) {
     ASSERT_EQ(start(), StartupResult::running);
     program.windows().frame("mDisplay")->move(45, 30);
