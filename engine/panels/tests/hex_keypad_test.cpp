@@ -266,6 +266,7 @@ TEST_F(HexKeyPadTest, RunRunsAKeyedProgramUntilReset) {
     press("ON");
     key_bytes(0x4000, {0x90, 0xA5, 0x99, 0x40, 0x20, 0xC1, 0x40, 0x05});  // LDA #$A5 STA $4020, loop
     press("Ad 4 0 0 0");
+    watch_walker();
     bool checked = false;
     int passes = 0;
     when([&] { return ++passes > 20; }, [&] {
@@ -280,6 +281,8 @@ TEST_F(HexKeyPadTest, RunRunsAKeyedProgramUntilReset) {
     EXPECT_TRUE(checked);
     EXPECT_EQ(machine.machine_mode, MachineMode::reset);
     EXPECT_EQ(machine.previous_mode, MachineMode::reset);
+    // Grey while running; Reset and the end of the loop whiten it.
+    EXPECT_EQ(walker.backgrounds, std::vector<int32_t>({walker_grey, walker_white, walker_white}));
     // Reset ended the run: back to address entry.
     expect_keys({255, 600, 255, 600, 600, 600, 600}, {1, 1, 1, 1, 1, 1, 1}, "reset ended a run");
     EXPECT_EQ(readout(), "------");
@@ -292,6 +295,7 @@ TEST_F(HexKeyPadTest, StepParksWithTheNextOpcodeShownThenRunGoesOn) {
     press("ON");
     key_bytes(0x4000, {0x90, 0xA5, 0x80, 0xC1, 0x40, 0x03});  // LDA #$A5, INCA, JMP $4003
     press("Ad 4 0 0 0");
+    watch_walker();
     int parks = 0;
     when([&] { return parked() && key("Key_Step")->isEnabled(); }, [&] {
         ++parks;
@@ -311,6 +315,10 @@ TEST_F(HexKeyPadTest, StepParksWithTheNextOpcodeShownThenRunGoesOn) {
     });
     press("Stp");
     EXPECT_EQ(parks, 1);
+    // Step greys the walker and parking whitens it; Run greys it, Reset and the loop's end
+    // whiten it.
+    EXPECT_EQ(walker.backgrounds,
+              std::vector<int32_t>({walker_grey, walker_white, walker_grey, walker_white, walker_white}));
     EXPECT_EQ(machine.machine_mode, MachineMode::reset);
     EXPECT_EQ(machine.previous_mode, MachineMode::reset);
 }
