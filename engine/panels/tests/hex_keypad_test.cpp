@@ -371,6 +371,8 @@ TEST_F(HexKeyPadTest, ClosingFromInsideAHandlerTakesEffectWhenItEnds) {
         {"Ad", ram_unset_value, "****"},
         {"Clr", ram_unset_value, "****"},
         {"ON", ram_unset_value, "****"},  // the power-off read-out
+        {"Ru", ram_unset_value, "****"},  // no loop starts
+        {"Stp", ram_unset_value, "4000"},
     };
     for (const auto& c : cases) {
         if (!keypad) keypad = open_hex_keypad(context);
@@ -420,6 +422,29 @@ TEST_F(HexKeyPadTest, ClosingWhileRunningEndsTheLoopWithoutTouchingTheClosedKeyp
     EXPECT_EQ(machine.machine_mode, MachineMode::run);  // the mode word is kept
     EXPECT_EQ(machine.primary_input_devices[keypad_entry].plugged, 0);
     EXPECT_EQ(machine.memory_cells[0x4000].cell_value, ram_unset_value);
+    settle();
+    EXPECT_FALSE(watched);
+}
+
+// The loop's read-out of the next instruction is drawn whole before the close unloads.
+TEST_F(HexKeyPadTest, ClosingWhileTheLoopDrawsTheReadOutWaitsForTheDrawing) {
+    press("ON");
+    key_bytes(0x4000, {0x90, 0xA5, 0x80});
+    press("Ad 4 0 0 0");
+    QPointer<HexKeyPad> watched(keypad);
+    bool closed_inside = false;
+    // Num4 shows the 2 of $4002: Num5 and Num6 are still to come.
+    when([&] { return machine.cpu.program_counter == 0x4002 && keypad->readout().digit(4).column() == 3; },
+         [&] {
+             keypad->close_form();
+             closed_inside = !keypad->closed();
+         });
+    press("Stp");
+    EXPECT_TRUE(closed_inside);
+    ASSERT_TRUE(watched);
+    EXPECT_TRUE(keypad->closed());
+    EXPECT_EQ(readout(), "400280");
+    EXPECT_EQ(machine.power_on, 0);
     settle();
     EXPECT_FALSE(watched);
 }
