@@ -6,8 +6,9 @@ namespace ondrakite {
 
 void DeviceWindow::show_fixed_in(QMdiArea& mdi_area, int left_twips, int top_twips) {
     QMdiSubWindow* window = show_in(mdi_area, left_twips, top_twips, true);
-    window->setWindowFlags(window->windowFlags() & ~Qt::WindowMinimizeButtonHint &
-                           ~Qt::WindowMaximizeButtonHint);
+    Qt::WindowFlags flags = window->windowFlags() & ~Qt::WindowMaximizeButtonHint;
+    if (!minimise_button_) flags &= ~Qt::WindowMinimizeButtonHint;
+    window->setWindowFlags(flags);
     window->show();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A device window: a fixed-size MDI child without maximise and minimise buttons.
+// A device window: a fixed-size MDI child without a maximise button, and most without a
+// minimise button.
 #include "engine/panels/engine_form.h"
 
 namespace ondrakite {
@@ -11,6 +12,10 @@ public:
 
     // Shows the window in the MDI area at a place in twips.
     void show_fixed_in(QMdiArea& mdi_area, int left_twips = 0, int top_twips = 0);
+
+protected:
+    // Set by the windows whose frame keeps its minimise button.
+    bool minimise_button_ = false;
 };
 
 }  // namespace ondrakite

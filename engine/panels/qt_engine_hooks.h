@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "devices/core/input_port_plugs.h"
 #include "devices/core/output_port_dispatcher.h"
 #include "devices/core/port_monitor.h"
 #include "engine/core/engine_hooks.h"
@@ -35,6 +36,7 @@ public:
 
     Machine& machine() { return machine_; }
     OutputPortDispatcher& output_ports() { return dispatcher_; }
+    InputPortPlugs& input_ports() { return input_plugs_; }
     PortMonitor& port_monitor() { return port_monitor_; }
 
     // The main window's close and Exit: every wait and nested loop ends (the power goes
@@ -117,6 +119,7 @@ private:
 
     Machine& machine_;
     OutputPortDispatcher dispatcher_;
+    InputPortPlugs input_plugs_;
     PortMonitor port_monitor_;
     QPointer<SwitchPanel> switch_panel_;
     QPointer<DisplayPanel> display_panel_;

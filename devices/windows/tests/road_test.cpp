@@ -110,7 +110,7 @@ protected:
     }
     QString out_port_0() { return control<QLabel>(monitor, "op1")->text(); }
 
-    DeviceWindowContext devices{machine, hooks.output_ports(), hooks.port_monitor()};
+    DeviceWindowContext devices{machine, hooks.output_ports(), hooks.port_monitor(), hooks.input_ports(), hooks};
     QPointer<QWidget> led;
     QPointer<QWidget> monitor;
     bool stalled = false;
