@@ -13,7 +13,6 @@
 namespace ondrakite {
 namespace {
 
-constexpr uint32_t light_grey = 0xC0C0C0;
 constexpr uint32_t light_green = 0x80FF80;
 constexpr int key_size = 400;
 constexpr int key_pitch = 420;
@@ -26,13 +25,6 @@ constexpr const char* key_rows[4][4] = {
     {"1", "2", "3", "-"},
     {"Clr", "0", "=", "+"},
 };
-
-void fill_background(QWidget& widget, uint32_t colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, color_from_number(colour));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <QMdiSubWindow>
 
+#include "platform/units.h"
+
 namespace ondrakite {
 
 void DeviceWindow::show_fixed_in(QMdiArea& mdi_area, int left_twips, int top_twips) {
@@ -10,6 +12,13 @@ void DeviceWindow::show_fixed_in(QMdiArea& mdi_area, int left_twips, int top_twi
     if (!minimise_button_) flags &= ~Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);
     window->show();
+}
+
+void fill_background(QWidget& widget, uint32_t colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, color_from_number(colour));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
 }
 
 }  // namespace ondrakite

@@ -1,6 +1,8 @@
 #pragma once
 // A device window: a fixed-size MDI child without a maximise button, and most without a
 // minimise button.
+#include <cstdint>
+
 #include "engine/panels/engine_form.h"
 
 namespace ondrakite {
@@ -17,5 +19,10 @@ protected:
     // Set by the windows whose frame keeps its minimise button.
     bool minimise_button_ = false;
 };
+
+inline constexpr uint32_t light_grey = 0xC0C0C0;  // red, green and blue 192
+
+// Paints a window's or control's background in a colour number.
+void fill_background(QWidget& widget, uint32_t colour);
 
 }  // namespace ondrakite

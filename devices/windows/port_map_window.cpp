@@ -1,6 +1,7 @@
 #include "devices/windows/port_map_window.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -28,6 +29,7 @@ QLabel* add_field(QWidget& parent, const QString& name, const std::string& text,
     label->setObjectName(name);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     place_twips(*label, left, top, width, field_height);
+    fit_text_to_width(*label);
     return label;
 }
 
@@ -50,12 +52,7 @@ PortMapWindow::PortMapWindow(DeviceWindowContext& context, const PortMapDesign& 
       design_(design) {
     minimise_button_ = true;
     setFont(sans_serif_design_font());
-    if (design.light_grey) {
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, color_from_number(0xC0C0C0));
-        setPalette(palette);
-        setAutoFillBackground(true);
-    }
+    if (design.light_grey) fill_background(*this, light_grey);
     show_ports_0_15();
 
     const int buttons_top = design.height - button_height - 90;
@@ -87,6 +84,7 @@ void PortMapWindow::show_ports_0_15() {
         auto* box = new QCheckBox(this);
         box->setObjectName(QString("port_%1_select").arg(n));
         place_twips(*box, 3900, top, 192, field_height);
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());  // the whole indicator
         // Only a device that has a window of its own can be plugged in from here.
         const bool offered = row.check_box && find_device_window_factory(design_.side, n) != nullptr;
         box->setVisible(offered);

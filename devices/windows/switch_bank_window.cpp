@@ -11,7 +11,6 @@
 namespace ondrakite {
 namespace {
 
-constexpr uint32_t light_grey = 0xC0C0C0;
 constexpr int switch_pixels = 32;
 
 }  // namespace
@@ -24,11 +23,8 @@ const SwitchBankDesign switch_8a_design = {"switch_8A", second_switch_bank_port,
 SwitchBankWindow::SwitchBankWindow(DeviceWindowContext& context, const SwitchBankDesign& design)
     : DeviceWindow(design.form_name, "8-Bit Switch's", 4050, 510), context_(context), design_(design) {
     minimise_button_ = true;
+    fill_background(*this, light_grey);
     const QColor background = color_from_number(light_grey);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, background);
-    setPalette(palette);
-    setAutoFillBackground(true);
     for (int bit = 7; bit >= 0; --bit) {
         auto* box = new PictureBox(this);
         box->setObjectName(QString("bit%1").arg(bit));
