@@ -43,7 +43,6 @@ KeyboardWindow::KeyboardWindow(DeviceWindowContext& context)
         if (key.kind == KeyKind::modifier) modifier_keys_[key.modifier] = button;
     }
     context_.input_ports.plug(qwerty_keyboard_port);
-    modifiers_ = KeyboardModifiers{};
     for (const auto& [modifier, button] : modifier_keys_) show_modifier(modifier);
 }
 

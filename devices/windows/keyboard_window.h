@@ -30,7 +30,7 @@ private:
     void show_modifier(Modifier modifier);
 
     DeviceWindowContext& context_;
-    KeyboardModifiers modifiers_;
+    KeyboardModifiers modifiers_;  // CAPS on, as every opening starts
     std::map<Modifier, QPushButton*> modifier_keys_;
 };
 
