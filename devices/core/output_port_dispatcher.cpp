@@ -70,7 +70,7 @@ void OutputPortDispatcher::drive_device(int port, int32_t value) {
             break;
         case PortRoute::calculator_key:
             if (value == calculator_beep_value) {
-                system_beep();
+                if (system_beep_) system_beep_();
             } else if (calculator_key_text(value) && driver != nullptr) {
                 driver->output_port_written(value);
             }
@@ -120,10 +120,6 @@ void OutputPortDispatcher::set_unplug_listener(std::function<void(int)> listener
 
 void OutputPortDispatcher::set_system_beep(std::function<void()> beep) {
     system_beep_ = std::move(beep);
-}
-
-void OutputPortDispatcher::system_beep() const {
-    if (system_beep_) system_beep_();
 }
 
 std::string device_not_plugged_text(const PortRecord& entry) {

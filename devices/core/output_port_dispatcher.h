@@ -63,8 +63,6 @@ public:
     void set_unplug_listener(std::function<void(int port)> listener);
     // The system beep of a write of 112 to the calculator display's port.
     void set_system_beep(std::function<void()> beep);
-    // Sounds it (also the calculator display's beep when it cannot take a key).
-    void system_beep() const;
 
 private:
     void drive_device(int port, int32_t value);

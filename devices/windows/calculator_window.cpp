@@ -72,7 +72,7 @@ void CalculatorWindow::command_button(const QString& key) {
 
 void CalculatorWindow::calculator_display_key(std::string_view character) {
     if (!ondrakite::calculator_display_key(text_, character)) {
-        context_.output_ports.system_beep();
+        context_.hooks.system_beep();
         return;
     }
     frame_.request();
@@ -80,7 +80,7 @@ void CalculatorWindow::calculator_display_key(std::string_view character) {
 
 void CalculatorWindow::display_update(std::string_view key) {
     if (!calculator_display_update(text_, key)) {
-        context_.output_ports.system_beep();
+        context_.hooks.system_beep();
         return;
     }
     frame_.request();

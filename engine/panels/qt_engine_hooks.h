@@ -28,7 +28,8 @@ class MessageWindow;
 
 class QtEngineHooks : public EngineHooks {
 public:
-    // system_beep: what a write of 112 to the calculator display's port sounds.
+    // system_beep: what a write of 112 to the calculator display's port sounds, and the
+    // keypad's refusals.
     explicit QtEngineHooks(Machine& machine, std::function<void()> system_beep = default_beep);
     ~QtEngineHooks() override;
     QtEngineHooks(const QtEngineHooks&) = delete;
@@ -38,6 +39,7 @@ public:
     OutputPortDispatcher& output_ports() { return dispatcher_; }
     InputPortPlugs& input_ports() { return input_plugs_; }
     PortMonitor& port_monitor() { return port_monitor_; }
+    void system_beep() { system_beep_(); }
 
     // The main window's close and Exit: every wait and nested loop ends (the power goes
     // off, so the run loop and HALT return) and no further wait blocks.
@@ -118,6 +120,7 @@ private:
     int32_t next_pump_budget(Clock::time_point now);
 
     Machine& machine_;
+    std::function<void()> system_beep_;
     OutputPortDispatcher dispatcher_;
     InputPortPlugs input_plugs_;
     PortMonitor port_monitor_;

@@ -1,6 +1,6 @@
 #pragma once
 // Device windows on the real Qt seam: the port tables built, the power on and the ports
-// cleared as power on leaves them, sounds recorded and the system beep counted.
+// cleared as power on leaves them, sounds recorded and beeps counted.
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -18,7 +18,6 @@ protected:
         machine.power_on = 1;
         machine.machine_mode = MachineMode::reset;
         for (int32_t address = 0xF000; address <= 0xF03F; ++address) machine.memory_cells[address].cell_value = 0;
-        hooks.output_ports().set_system_beep([this] { ++beeps; });
     }
     ~DeviceWindowTest() override {
         // The windows unload while the context they name still exists.
@@ -55,7 +54,6 @@ protected:
     int clicks() const { return static_cast<int>(sounds.played.size()); }
 
     DeviceWindowContext devices{machine, hooks.output_ports(), hooks.port_monitor(), hooks.input_ports(), hooks};
-    int beeps = 0;
 };
 
 }  // namespace ondrakite
