@@ -3,6 +3,7 @@
 #include "common/file_paths.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/whole_file.h"
 #include "workbench/project_windows.h"
 #include "workbench/recent_files.h"
 #include "workbench/settings_file.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMainWindow>
-#include <QSaveFile>
 
 namespace ondrakite {
 
@@ -33,12 +33,6 @@ struct WaitCursor {
 };
 
 }  // namespace
-
-bool write_file_whole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return false;
-    return file.commit();
-}
 
 ProjectCommands::ProjectCommands(WorkbenchState& state, QMainWindow& main_window, WindowRegistry& registry,
                                  std::function<void()> refresh_recent_files_menu)

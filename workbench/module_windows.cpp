@@ -1,0 +1,100 @@
+#include "workbench/module_windows.h"
+
+#include "engine/panels/engine_form.h"
+#include "platform/file_dialog.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace ondrakite {
+
+namespace {
+
+// A chip of the ROM tools: a black package with its legs and a notch.
+QPixmap chip_pixmap() {
+    QPixmap pixmap(72, 48);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(150, 150, 150), 2));
+    for (int x = 12; x <= 60; x += 8) {
+        painter.drawLine(x, 2, x, 10);
+        painter.drawLine(x, 38, x, 46);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(30, 30, 30));
+    painter.drawRoundedRect(QRectF(4, 9, 64, 30), 3, 3);
+    painter.setBrush(QColor(90, 90, 90));
+    painter.drawEllipse(QPointF(4, 24), 5, 5);
+    painter.setBrush(QColor(110, 130, 200));
+    painter.drawRect(QRectF(28, 17, 16, 14));  // the window of an erasable chip
+    return pixmap;
+}
+
+}  // namespace
+
+QPushButton* command_button(const char* name, const QString& text) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    return button;
+}
+
+QAbstractButton* chip_picture(const char* name, const QString& label) {
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setText(label);
+    button->setIcon(QIcon(chip_pixmap()));
+    button->setIconSize(QSize(72, 48));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    button->setMinimumWidth(120);
+    return button;
+}
+
+WaitCursor::WaitCursor(QWidget& window) : window_(window) { window_.setCursor(Qt::WaitCursor); }
+
+WaitCursor::~WaitCursor() { window_.unsetCursor(); }
+
+QMdiSubWindow* show_module_window(QMdiArea& area, EngineForm& form, bool minimise_button) {
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimise_button) flags |= Qt::WindowMinimizeButtonHint;
+    QMdiSubWindow* frame = area.addSubWindow(&form, flags);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->show();
+    frame->setFixedSize(frame->size());
+    return frame;
+}
+
+void list_folder_files(QListWidget& list, const QString& folder, const QString& pattern) {
+    list.clear();
+    QDir files(folder);
+    files.setNameFilters({pattern});
+    files.setFilter(QDir::Files | QDir::Readable);
+    files.setSorting(QDir::Name | QDir::IgnoreCase);
+    list.addItems(files.entryList());
+}
+
+namespace {
+
+std::optional<QString> chosen(std::optional<QString> path) {
+    if (path && path->trimmed().isEmpty()) return std::nullopt;
+    return path;
+}
+
+}  // namespace
+
+std::optional<QString> choose_file_to_open(const QString& title, const QString& filter) {
+    return chosen(show_open_dialog(title, filter, ofn::hide_read_only | ofn::file_must_exist));
+}
+
+std::optional<QString> choose_file_to_save(const QString& title, const QString& filter) {
+    return chosen(show_save_dialog(title, filter, ofn::hide_read_only | ofn::overwrite_prompt));
+}
+
+}  // namespace ondrakite

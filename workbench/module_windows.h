@@ -1,0 +1,49 @@
+#pragma once
+// What the module, EPROM and swap windows share: their buttons, the picture buttons of the
+// two choosers, the wait cursor, the fixed frame in the main window, the file dialogs and
+// the file dialogs.
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+class QAbstractButton;
+class QListWidget;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+
+namespace ondrakite {
+
+class EngineForm;
+
+QPushButton* command_button(const char* name, const QString& text);
+
+// A clickable picture of a chip with its label under it.
+QAbstractButton* chip_picture(const char* name, const QString& label);
+
+// The wait cursor on a window while it lives.
+class WaitCursor {
+public:
+    explicit WaitCursor(QWidget& window);
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    QWidget& window_;
+};
+
+// Shows the form as a fixed-frame child of the area, at its top-left corner; the minimise
+// button only when asked for.
+QMdiSubWindow* show_module_window(QMdiArea& area, EngineForm& form, bool minimise_button);
+
+// Fills the list with the names of the readable files of the folder that match the
+// pattern ("*.ram"), in name order.
+void list_folder_files(QListWidget& list, const QString& folder, const QString& pattern);
+
+// The file dialogs of these windows: no preset name; an empty answer is a cancel.
+std::optional<QString> choose_file_to_open(const QString& title, const QString& filter);
+// Asks before it lets an existing file be replaced.
+std::optional<QString> choose_file_to_save(const QString& title, const QString& filter);
+
+}  // namespace ondrakite
