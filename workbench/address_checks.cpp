@@ -4,9 +4,17 @@
 #include "engine/core/machine.h"
 #include "platform/message_box.h"
 
+#include <QFormLayout>
 #include <QLineEdit>
 
 namespace ondrakite {
+
+QFormLayout* address_rows(QLineEdit* start_field, QLineEdit* end_field) {
+    auto* rows = new QFormLayout;
+    rows->addRow("Start Address  $", start_field);
+    rows->addRow("End Address  $", end_field);
+    return rows;
+}
 
 std::optional<AddressRange> checked_ram_range(const QLineEdit& start_field, const QLineEdit& end_field,
                                               const QString& title, const QString& rom_area_text) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+class QFormLayout;
 class QLineEdit;
 
 namespace ondrakite {
@@ -13,6 +14,9 @@ struct AddressRange {
     int32_t start;
     int32_t end;  // inclusive
 };
+
+// The two fields under their labels "Start Address  $" and "End Address  $".
+QFormLayout* address_rows(QLineEdit* start_field, QLineEdit* end_field);
 
 // The range of RAM that the fields name, or std::nullopt after the boxes (titled `title`)
 // that refuse it: the order box and the ROM-area box (`rom_area_text`) can both appear,

@@ -3,15 +3,14 @@
 #include "common/system_eprom_image.h"
 #include "engine/panels/panel_context.h"
 #include "platform/message_box.h"
+#include "platform/wait_cursor.h"
 #include "platform/whole_file.h"
 #include "workbench/module_list.h"
 #include "workbench/module_tools_context.h"
 #include "workbench/module_windows.h"
 #include "workbench/workbench_state.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ondrakite {
 
@@ -22,17 +21,10 @@ BurnEpromWindow::BurnEpromWindow(ModuleToolsContext& context, QWidget* parent)
       burn_(command_button("Burn_Command", "&Burn EPROM")) {
     modules_->list_files("*.rom");
     burn_->setEnabled(!context_.state.eprom_burn_file.isEmpty());
-    QPushButton* cancel = command_button("Cancel_Command", "&Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(burn_);
-    buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(modules_, 1);
-    layout->addLayout(buttons);
+    QPushButton* cancel = cancel_button(*this);
+    lay_out_form(*this, modules_, {burn_, cancel});
 
     connect(burn_, &QPushButton::clicked, this, [this] { burn_system_eprom(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { close_form(); });
 }
 
 bool BurnEpromWindow::burn_system_eprom() {

@@ -5,12 +5,11 @@
 #include "engine/panels/mdi_child.h"
 #include "engine/panels/panel_context.h"
 #include "platform/message_box.h"
+#include "platform/wait_cursor.h"
 #include "workbench/module_tools_context.h"
 #include "workbench/module_windows.h"
 #include "workbench/workbench_state.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,14 +21,6 @@ namespace {
 
 const QString swap_title = "Swap EPROM";
 
-// The wait cursor over the whole screen.
-struct ScreenWaitCursor {
-    ScreenWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~ScreenWaitCursor() { QApplication::restoreOverrideCursor(); }
-    ScreenWaitCursor(const ScreenWaitCursor&) = delete;
-    ScreenWaitCursor& operator=(const ScreenWaitCursor&) = delete;
-};
-
 }  // namespace
 
 EpromSwapWindow::EpromSwapWindow(ModuleToolsContext& context, QWidget* parent)
@@ -39,20 +30,15 @@ EpromSwapWindow::EpromSwapWindow(ModuleToolsContext& context, QWidget* parent)
     list_folder_files(*file1_, context_.state.folders.data_folder, "*.epr");
 
     QPushButton* swap = command_button("Swap_Command", "&Swap");
-    QPushButton* cancel = command_button("Cancel_Command", "&Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(swap);
-    buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Available EPROM's"));
-    layout->addWidget(file1_, 1);
-    layout->addLayout(buttons);
+    QPushButton* cancel = cancel_button(*this);
+    auto* body = new QVBoxLayout;
+    body->addWidget(new QLabel("Available EPROM's"));
+    body->addWidget(file1_, 1);
+    lay_out_form(*this, body, {swap, cancel});
 
     connect(file1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { select_file(item->text()); });
     connect(file1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { select_file(item->text()); });
     connect(swap, &QPushButton::clicked, this, [this] { swap_legacy_eprom(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { close_form(); });
 }
 
 void EpromSwapWindow::select_file(const QString& name) { selected_file_name_ = name; }

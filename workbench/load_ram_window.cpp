@@ -4,14 +4,13 @@
 #include "engine/panels/mdi_child.h"
 #include "engine/panels/panel_context.h"
 #include "platform/message_box.h"
+#include "platform/wait_cursor.h"
 #include "workbench/module_list.h"
 #include "workbench/module_tools_context.h"
 #include "workbench/module_windows.h"
 #include "workbench/workbench_state.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ondrakite {
 
@@ -25,17 +24,10 @@ LoadRamWindow::LoadRamWindow(ModuleToolsContext& context, QWidget* parent)
     modules_->list_files(rom ? "*.rom" : "*.ram");
 
     QPushButton* load_button = command_button("Load_Command", "&Load");
-    QPushButton* cancel = command_button("Cancel_Command", "&Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(load_button);
-    buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(modules_, 1);
-    layout->addLayout(buttons);
+    QPushButton* cancel = cancel_button(*this);
+    lay_out_form(*this, modules_, {load_button, cancel});
 
     connect(load_button, &QPushButton::clicked, this, [this] { load_ram_modules(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { close_form(); });
 }
 
 void LoadRamWindow::load_ram_modules() {

@@ -4,12 +4,15 @@
 #include "platform/file_dialog.h"
 
 #include <QDir>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace ondrakite {
 
@@ -56,9 +59,47 @@ QAbstractButton* chip_picture(const char* name, const QString& label) {
     return button;
 }
 
-WaitCursor::WaitCursor(QWidget& window) : window_(window) { window_.setCursor(Qt::WaitCursor); }
+QPushButton* cancel_button(EngineForm& form) {
+    QPushButton* cancel = command_button("Cancel_Command", "&Cancel");
+    QObject::connect(cancel, &QPushButton::clicked, &form, [&form] { form.close_form(); });
+    return cancel;
+}
 
-WaitCursor::~WaitCursor() { window_.unsetCursor(); }
+QLineEdit* text_field(const char* name, const QString& text) {
+    auto* field = new QLineEdit(text);
+    field->setObjectName(name);
+    return field;
+}
+
+namespace {
+
+QHBoxLayout* button_row(std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : buttons) row->addWidget(button);
+    return row;
+}
+
+}  // namespace
+
+void lay_out_form(QWidget& form, QLayout* body, std::initializer_list<QPushButton*> buttons) {
+    auto* layout = new QVBoxLayout(&form);
+    layout->addLayout(body, 1);
+    layout->addLayout(button_row(buttons));
+}
+
+void lay_out_form(QWidget& form, QWidget* body, std::initializer_list<QPushButton*> buttons) {
+    auto* layout = new QVBoxLayout(&form);
+    layout->addWidget(body, 1);
+    layout->addLayout(button_row(buttons));
+}
+
+void lay_out_chooser(QWidget& form, QAbstractButton* first, QAbstractButton* second, QPushButton* cancel) {
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(first);
+    pictures->addWidget(second);
+    lay_out_form(form, pictures, {cancel});
+}
 
 QMdiSubWindow* show_module_window(QMdiArea& area, EngineForm& form, bool minimise_button) {
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -3,6 +3,7 @@
 #include "common/file_paths.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/wait_cursor.h"
 #include "platform/whole_file.h"
 #include "workbench/project_windows.h"
 #include "workbench/recent_files.h"
@@ -10,7 +11,6 @@
 #include "workbench/window_registry.h"
 #include "workbench/workbench_state.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QMainWindow>
 
@@ -23,14 +23,6 @@ const QString open_project_title = QStringLiteral("Open Project");
 const QString save_project_title = QStringLiteral("Save Project");
 
 bool exists(const QString& path) { return file_exists(path.toStdString()) == -1; }
-
-// The hourglass over the main window while a save runs.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -191,7 +183,7 @@ void ProjectCommands::save_project() {
                     "MASTER DEFAULT project.  Do you still want to save the open project?",
                     mb::yes_no | mb::critical | mb::default_button2, save_project_title) != id_yes)
         return;
-    const WaitCursor hourglass;
+    const ScreenWaitCursor hourglass;
     ProjectTail tail = kept_entries();
     tail.char_rom = state_.current_char_rom_path;
     write_project(ProjectWriter::save, tail);

@@ -12,10 +12,8 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ondrakite {
 
@@ -24,39 +22,23 @@ namespace {
 const QString purge_ram_title = " Purge RAM";
 constexpr const char* purge_ram_form = "purgeram";
 
-QLineEdit* field_named(const char* name) {
-    auto* field = new QLineEdit;
-    field->setObjectName(name);
-    return field;
-}
-
 }  // namespace
 
 PurgeRamWindow::PurgeRamWindow(ModuleToolsContext& context, QWidget* parent)
     : EngineForm(purge_ram_form, "Purge RAM", 4200, 1800, parent),
       context_(context),
-      start_add_(field_named("start_add")),
-      end_add_(field_named("End_add")),
+      start_add_(text_field("start_add")),
+      end_add_(text_field("End_add")),
       purge_all_(new QCheckBox("Purge All")) {
     purge_all_->setObjectName("purge_all");
-    auto* fields = new QFormLayout;
-    fields->addRow("Start Address  $", start_add_);
-    fields->addRow("End Address  $", end_add_);
+    QFormLayout* fields = address_rows(start_add_, end_add_);
     fields->addRow(QString(), purge_all_);
 
     QPushButton* apply_button = command_button("Apply_Command", "&Apply");
-    QPushButton* cancel = command_button("Cancel_Command", "&Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(apply_button);
-    buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    QPushButton* cancel = cancel_button(*this);
+    lay_out_form(*this, fields, {apply_button, cancel});
 
     connect(apply_button, &QPushButton::clicked, this, [this] { apply(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { close_form(); });
 }
 
 void PurgeRamWindow::apply() {

@@ -8,9 +8,7 @@
 #include "workbench/workbench_state.h"
 
 #include <QAbstractButton>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ondrakite {
 
@@ -18,20 +16,11 @@ RomSwapWindow::RomSwapWindow(ModuleToolsContext& context, QWidget* parent)
     : EngineForm("RomSwap", "Swap ROMs", 4200, 2400, parent), context_(context) {
     QAbstractButton* character = chip_picture("Picture2", "Character ROM");
     QAbstractButton* system = chip_picture("Picture4", "System ROM");
-    QPushButton* cancel = command_button("Cancel_Command", "&Cancel");
-    auto* pictures = new QHBoxLayout;
-    pictures->addWidget(character);
-    pictures->addWidget(system);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(pictures, 1);
-    layout->addLayout(buttons);
+    QPushButton* cancel = cancel_button(*this);
+    lay_out_chooser(*this, character, system, cancel);
 
     connect(character, &QAbstractButton::clicked, this, [this] { swap_character_rom(); });
     connect(system, &QAbstractButton::clicked, this, [this] { swap_system_rom(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { close_form(); });
 }
 
 void RomSwapWindow::swap_system_rom() {

@@ -9,9 +9,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ondrakite {
 
@@ -19,20 +17,11 @@ RomDriveWindow::RomDriveWindow(ModuleToolsContext& context, QWidget* parent)
     : EngineForm("romdrive", "Burn a ROM....", 4200, 2400, parent), context_(context) {
     QAbstractButton* character = chip_picture("Picture1", "Character ROM");
     QAbstractButton* system = chip_picture("Picture2", "System EPROM");
-    QPushButton* cancel = command_button("Cancel_Command", "&Cancel");
-    auto* pictures = new QHBoxLayout;
-    pictures->addWidget(character);
-    pictures->addWidget(system);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(pictures, 1);
-    layout->addLayout(buttons);
+    QPushButton* cancel = cancel_button(*this);
+    lay_out_chooser(*this, character, system, cancel);
 
     connect(character, &QAbstractButton::clicked, this, [this] { pick_character_rom(); });
     connect(system, &QAbstractButton::clicked, this, [this] { pick_system_eprom(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { close_form(); });
 }
 
 void RomDriveWindow::pick_character_rom() {

@@ -12,10 +12,8 @@
 #include "workbench/workbench_state.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace ondrakite {
 
@@ -23,39 +21,23 @@ namespace {
 
 const QString save_ram_title = " Save RAM";
 
-QLineEdit* field_named(const char* name, const QString& text = {}) {
-    auto* field = new QLineEdit(text);
-    field->setObjectName(name);
-    return field;
-}
-
 }  // namespace
 
 SaveRamWindow::SaveRamWindow(ModuleToolsContext& context, QWidget* parent)
     : EngineForm(save_ram_tag, "Save Ram", 4500, 2100, parent),
       context_(context),
-      start_add_(field_named("start_add")),
-      end_add_(field_named("end_add")),
-      comment_string_(field_named("comment_string", " ")) {
+      start_add_(text_field("start_add")),
+      end_add_(text_field("end_add")),
+      comment_string_(text_field("comment_string", " ")) {
     set_form_tag(*this, save_ram_tag);
-    auto* fields = new QFormLayout;
-    fields->addRow("Start Address  $", start_add_);
-    fields->addRow("End Address  $", end_add_);
+    QFormLayout* fields = address_rows(start_add_, end_add_);
     fields->addRow("Comment ", comment_string_);
 
     QPushButton* apply_button = command_button("Apply_Command", "&Apply");
-    QPushButton* cancel = command_button("Cancel_Command", "&Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(apply_button);
-    buttons->addWidget(cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    QPushButton* cancel = cancel_button(*this);
+    lay_out_form(*this, fields, {apply_button, cancel});
 
     connect(apply_button, &QPushButton::clicked, this, [this] { apply(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { close_form(); });
 }
 
 void SaveRamWindow::apply() {
