@@ -74,7 +74,10 @@ ModuleList::ModuleList(const QString& data_folder, QWidget* parent)
     buttons->addWidget(remove);
     buttons->addStretch();
 
+    // Side by side in the list's font, the headings stand over the columns of the rows.
     auto* headings = new QHBoxLayout;
+    headings->setSpacing(0);
+    headings->setContentsMargins(detail_list_->frameWidth() + 2, 0, 0, 0);
     for (const char* heading : {"  Start  ", "   End ", "File Name"}) {
         auto* label = new QLabel(heading);
         label->setFont(fixed);
