@@ -123,8 +123,13 @@ void list_folder_files(QListWidget& list, const QString& folder, const QString& 
 
 namespace {
 
+// An answer whose name is blank (a save dialog may have given it the filter's extension) is a
+// cancel.
 std::optional<QString> chosen(std::optional<QString> path) {
-    if (path && path->trimmed().isEmpty()) return std::nullopt;
+    if (!path) return path;
+    const QString name = path->mid(path->lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if ((dot < 0 ? name : name.left(dot)).trimmed().isEmpty()) return std::nullopt;
     return path;
 }
 

@@ -131,8 +131,8 @@ TEST_F(RamToolsTest, SaveRamCancelledWritesNothingAndAFailedWriteIsReported) {
     SaveRamWindow* form = save_ram("4000", "4010");
     dialogs.cancel_file();
     dialogs.answer_file("");
-    control(form, "Apply_Command")->click();
-    control(form, "Apply_Command")->click();
+    dialogs.answer_file(data(" "));
+    for (int press = 0; press < 3; ++press) control(form, "Apply_Command")->click();
     EXPECT_TRUE(message_texts().isEmpty());
     EXPECT_TRUE(QDir(state.folders.data_folder).isEmpty());
 
