@@ -133,14 +133,25 @@ std::optional<QString> chosen(std::optional<QString> path) {
     return path;
 }
 
-}  // namespace
-
-std::optional<QString> choose_file_to_open(const QString& title, const QString& filter) {
-    return chosen(show_open_dialog(title, filter, ofn::hide_read_only | ofn::file_must_exist));
+std::optional<QString> choose_file(FileDialogKind kind, const QString& title, const QString& filter, int flags,
+                                   const QString& folder) {
+    FileDialogRequest request;
+    request.kind = kind;
+    request.title = title;
+    request.filter = filter;
+    request.flags = ofn::hide_read_only | flags;
+    request.initial_folder = folder;
+    return chosen(show_file_dialog(request));
 }
 
-std::optional<QString> choose_file_to_save(const QString& title, const QString& filter) {
-    return chosen(show_save_dialog(title, filter, ofn::hide_read_only | ofn::overwrite_prompt));
+}  // namespace
+
+std::optional<QString> choose_file_to_open(const QString& title, const QString& filter, const QString& folder) {
+    return choose_file(FileDialogKind::open, title, filter, ofn::file_must_exist, folder);
+}
+
+std::optional<QString> choose_file_to_save(const QString& title, const QString& filter, const QString& folder) {
+    return choose_file(FileDialogKind::save, title, filter, ofn::overwrite_prompt, folder);
 }
 
 }  // namespace ondrakite

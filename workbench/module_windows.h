@@ -42,9 +42,10 @@ QMdiSubWindow* show_module_window(QMdiArea& area, EngineForm& form, bool minimis
 // pattern ("*.ram"), in name order.
 void list_folder_files(QListWidget& list, const QString& folder, const QString& pattern);
 
-// The file dialogs of these windows: no preset name; an empty answer is a cancel.
-std::optional<QString> choose_file_to_open(const QString& title, const QString& filter);
+// The file dialogs of these windows, opening in `folder` (the data folder, where the tools read
+// their files): no preset name; an empty answer is a cancel.
+std::optional<QString> choose_file_to_open(const QString& title, const QString& filter, const QString& folder);
 // Asks before it lets an existing file be replaced.
-std::optional<QString> choose_file_to_save(const QString& title, const QString& filter);
+std::optional<QString> choose_file_to_save(const QString& title, const QString& filter, const QString& folder);
 
 }  // namespace ondrakite

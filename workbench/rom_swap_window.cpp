@@ -32,7 +32,8 @@ void RomSwapWindow::swap_system_rom() {
         return;
     }
     if (const std::optional<QString> path =
-            choose_file_to_open(" Select your new System EPROM", "System ROM file(*.sro)|*.sro"))
+            choose_file_to_open(" Select your new System EPROM", "System ROM file(*.sro)|*.sro",
+                                state.folders.data_folder))
         state.system_eprom_file = *path;
 }
 

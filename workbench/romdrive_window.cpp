@@ -39,7 +39,8 @@ void RomDriveWindow::pick_system_eprom() {
 
 void RomDriveWindow::get_system_rom_name() {
     if (const std::optional<QString> path =
-            choose_file_to_save(" Name Your System EPROM file", "System ROM file(*.sro)|*.sro"))
+            choose_file_to_save(" Name Your System EPROM file", "System ROM file(*.sro)|*.sro",
+                                context_.state.folders.data_folder))
         context_.state.eprom_burn_file = *path;
 }
 

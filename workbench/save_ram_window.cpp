@@ -58,7 +58,7 @@ void SaveRamWindow::write_ram_file(int32_t start, int32_t end, const QString& ta
         message_box("You only have data in your RAM when you have power on !", mb::information, save_ram_title);
         return;
     }
-    const std::optional<QString> path = choose_file_to_save(" Save RAM to file", "RAM file(*.ram)|*.ram");
+    const std::optional<QString> path = choose_file_to_save(" Save RAM to file", "RAM file(*.ram)|*.ram", context_.state.folders.data_folder);
     if (!path) return;
     MemoryImageFile image{ram_file_header, start, end, tag.toStdString(), comment.toStdString(), {}};
     for (int32_t address = start; address <= end; ++address)

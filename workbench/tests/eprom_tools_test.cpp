@@ -77,6 +77,7 @@ TEST_F(EpromToolsTest, TheSystemEpromPickNamesTheFileInTheDataFolderThenOpensThe
     EXPECT_EQ(asked.filter, "System ROM file(*.sro)|*.sro");
     EXPECT_EQ(asked.flags, ofn::hide_read_only | ofn::overwrite_prompt);
     EXPECT_EQ(asked.initial_name, "");
+    EXPECT_EQ(asked.initial_folder, state.folders.data_folder);
     EXPECT_EQ(QDir::currentPath(), state.folders.data_folder);
     EXPECT_EQ(state.eprom_burn_file, data("first.sro"));
     EXPECT_EQ(open_forms(), QStringList{"burnEPROM"});
@@ -186,6 +187,7 @@ TEST_F(EpromToolsTest, TheSystemRomSwapWaitsForThePowerToBeOff) {
     EXPECT_EQ(dialogs.file_dialogs[2].title, " Select your new System EPROM");
     EXPECT_EQ(dialogs.file_dialogs[2].filter, "System ROM file(*.sro)|*.sro");
     EXPECT_EQ(dialogs.file_dialogs[2].initial_name, "");
+    EXPECT_EQ(dialogs.file_dialogs[2].initial_folder, state.folders.data_folder);
     EXPECT_FALSE(swap->closed());
 }
 

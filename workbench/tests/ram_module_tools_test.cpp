@@ -58,6 +58,7 @@ TEST_F(RamToolsTest, SaveRamAndLoadRamRoundTripARangeByteForByte) {
     EXPECT_EQ(asked.filter, "RAM file(*.ram)|*.ram");
     EXPECT_EQ(asked.flags, ofn::hide_read_only | ofn::overwrite_prompt);  // asks before it replaces a file
     EXPECT_EQ(asked.initial_name, "");
+    EXPECT_EQ(asked.initial_folder, state.folders.data_folder);
     EXPECT_TRUE(message_texts().isEmpty());
     EXPECT_EQ(open_forms(), QStringList{"Save_Ram"});  // stays open after saving
 
