@@ -10,12 +10,13 @@ namespace ondrakite {
 
 namespace {
 
+// A minimised child hides its form, so a plain form counts as closed only when its child
+// is hidden (closed, its deletion pending).
 bool form_closed(const QMdiSubWindow& child, const QWidget& form) {
     if (const auto* engine_form = qobject_cast<const EngineForm*>(&form)) {
         return engine_form->closed();
     }
-    // A minimised frame hides its form, which is still open.
-    return form.isHidden() && !child.isMinimized();
+    return child.isHidden();
 }
 
 }  // namespace
