@@ -1,4 +1,5 @@
 // zelko: the Ondrakite workbench.
+#include "platform/media_backend.h"
 #include "platform/process.h"
 #include "platform/program_title.h"
 #include "platform/single_instance.h"
@@ -14,6 +15,7 @@
 using namespace ondrakite;
 
 int main(int argc, char** argv) {
+    prefer_gstreamer_media();
     QApplication app(argc, argv);
     QApplication::setApplicationName("zelko");
     set_program_title(main_window_caption);

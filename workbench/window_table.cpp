@@ -9,20 +9,24 @@
 #include "engine/panels/panel_context.h"
 #include "engine/panels/register_display.h"
 #include "engine/panels/switch_panel.h"
+#include "workbench/credits_window.h"
 #include "workbench/memory_walker_window.h"
 #include "workbench/window_registry.h"
+#include "workbench/workbench_state.h"
 
 #include <QString>
 
 namespace ondrakite {
 
-void add_workbench_windows(WindowRegistry& registry, PanelContext& panels, DeviceWindowContext& devices) {
+void add_workbench_windows(WindowRegistry& registry, PanelContext& panels, DeviceWindowContext& devices,
+                           const WorkbenchState& shell) {
     registry.add("CPU_Panel", [&] { return open_switch_panel(panels); });
     registry.add("Light_panel", [&] { return open_display_panel(panels); });
     registry.add("rdisplay", [&] { return open_register_display(panels); });
     registry.add("message", [&] { return open_message_window(panels); });
     registry.add(clock_window_tag, [&] { return open_clock_window(panels); });
     registry.add(memory_walker_tag, [&] { return open_memory_walker(panels); });
+    registry.add(credits_form_name, [&] { return open_credits_window(registry.area(), shell.multimedia_drive); });
 
     // The device windows join through their own factory table.
     for (const DeviceWindowFactory& factory : device_window_factories()) {

@@ -1,5 +1,6 @@
 #include "workbench/workbench_program.h"
 
+#include "workbench/about_box.h"
 #include "workbench/help_viewer.h"
 #include "workbench/main_menus.h"
 #include "workbench/main_window.h"
@@ -45,7 +46,7 @@ WorkbenchProgram::WorkbenchProgram(WorkbenchState& state, MainWindow& window)
         return print_rich_text(box, left, top, right, bottom);
     };
     panels_.system_eprom_file = [this] { return state_.system_eprom_file.toStdString(); };
-    add_workbench_windows(windows_, panels_, devices_);
+    add_workbench_windows(windows_, panels_, devices_, state_);
     window_.installEventFilter(this);
 }
 
@@ -62,6 +63,7 @@ ShellActions WorkbenchProgram::shell_actions() {
     };
     actions.printer_setup = [] { printer_setup(); };
     actions.show_help_search = [this] { show_help_search(state_.folders.help_file); };
+    actions.show_about_box = [this] { show_about_box(state_); };
     return actions;
 }
 

@@ -59,5 +59,17 @@ TEST(LabVideoConfig, ClipsStayInsideTheLabsFolder) {
     EXPECT_TRUE(is_plain_lab_name("Lab One"));
 }
 
+TEST(LabVideoConfig, TheInstallRootShipsTheSampleLab) {
+    const QString root = qEnvironmentVariable("ONDRAKITE_BUILD_ROOT");
+    const LabVideoConfig config = read_lab_video_config("lab1", root + "/config/mmc.cfg");
+    EXPECT_EQ(config.number, 3);
+    ASSERT_EQ(config.videos.size(), 3);
+    for (const QString& clip : config.videos) {
+        const std::optional<QString> path = lab_clip_path(root + "/video/Theatre/", "lab1", clip);
+        ASSERT_TRUE(path.has_value());
+        EXPECT_TRUE(QFile::exists(*path)) << path->toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace ondrakite
