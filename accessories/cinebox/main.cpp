@@ -3,6 +3,7 @@
 #include "accessories/cinebox/viewer_start.h"
 #include "platform/component_registry.h"
 #include "platform/media_backend.h"
+#include "platform/program_icon.h"
 #include "platform/program_title.h"
 #include "platform/single_instance.h"
 #include "platform/taskbarless_window.h"
@@ -14,6 +15,7 @@ using namespace ondrakite;
 int main(int argc, char** argv) {
     prefer_gstreamer_media();
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(ondrakite::program_icon());
     QApplication::setApplicationName(cinebox_title);
     set_program_title(cinebox_title);
     const QString lab_name = lab_name_from_arguments(QApplication::arguments());

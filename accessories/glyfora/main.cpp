@@ -1,6 +1,7 @@
 // Glyfora: the character ROM editor. One copy runs at a time.
 #include "accessories/glyfora/char_editor_window.h"
 #include "platform/component_registry.h"
+#include "platform/program_icon.h"
 #include "platform/program_title.h"
 #include "platform/single_instance.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(ondrakite::program_icon());
     QApplication::setApplicationName(ondrakite::char_editor_title);
     QApplication::setApplicationVersion(ondrakite::char_editor_version);
     ondrakite::set_program_title(ondrakite::char_editor_caption);
