@@ -5,11 +5,11 @@ namespace ondrakite {
 class WindowRegistry;
 struct PanelContext;
 struct DeviceWindowContext;
-struct WorkbenchState;
+struct ModuleToolsContext;
 
 // Puts every window that exists into the registry the dispatcher and the project restore
 // share. A new window joins with one entry in this table.
 void add_workbench_windows(WindowRegistry& registry, PanelContext& panels, DeviceWindowContext& devices,
-                           const WorkbenchState& shell);
+                           ModuleToolsContext& tools);
 
 }  // namespace ondrakite

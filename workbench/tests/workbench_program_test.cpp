@@ -182,6 +182,39 @@ TEST_F(WorkbenchProgramTest, ASavedLayoutComesBackAsItWas) {
     EXPECT_EQ(program.recent_files_menu()->path_of(1), install.root + "/project/mine.prj");
 }
 
+TEST_F(WorkbenchProgramTest, TheModuleToolsJoinTheCommandsAndTheProjects) {
+    ASSERT_EQ(start(), StartupResult::running);
+    const struct { const char* word; const char* form; } words[] = {
+        {"Save RAM", "Save_Ram"}, {"Load ROM", "LoadRAM"}, {"EPROM Burner", "romdrive"}, {"Swap Eprom", "RomSwap"}};
+    for (const auto& w : words) {
+        program.run_command(w.word);
+        EXPECT_TRUE(program.windows().is_open(w.form)) << w.word;
+    }
+    EXPECT_EQ(program.windows().frame("LoadRAM")->widget()->windowTitle(), "Load ROM Modules");
+    program.run_command("Purge RAM");
+    auto* purge = window.findChild<QWidget*>("purgeram");
+    ASSERT_NE(purge, nullptr);
+    EXPECT_TRUE(purge->isWindow());
+    EXPECT_EQ(purge->windowTitle(), "Purge RAM");
+
+    // Of these only Load RAM, Save RAM and the older EPROM swap are recorded and restored.
+    program.windows().open("epromswp");
+    dialogs.answer_file(install.root + "/project/tools.prj");
+    program.run_command("Save Project As");
+    QStringList saved;
+    for (const ProjectWindow& w : read_restore_plan(install.root + "/project/tools.prj").windows) saved << w.tag;
+    for (const char* tag : {"LoadRAM", "Save_Ram", "epromswp"}) EXPECT_TRUE(saved.contains(tag)) << tag;
+    for (const char* form : {"romdrive", "RomSwap"}) EXPECT_FALSE(saved.contains(form)) << form;
+
+    dialogs.answer_message_box(id_yes);
+    program.run_command("Close Project");
+    settle();
+    dialogs.answer_file(install.root + "/project/tools.prj");
+    program.run_command("Open Project");
+    for (const char* form : {"LoadRAM", "Save_Ram", "epromswp"}) EXPECT_TRUE(program.windows().is_open(form)) << form;
+    for (const char* form : {"romdrive", "RomSwap"}) EXPECT_FALSE(program.windows().is_open(form)) << form;
+}
+
 // The engine seam owns the quitting state: the main window's close and an Exit that ends the
 // program set it, so every wait and nested loop of the machine returns; a cancelled Exit
 // leaves it alone.
