@@ -181,12 +181,16 @@ void CharEditorWindow::open_jedec_file() {
         jedec_path_.clear();
         return;
     }
-    // Read into a copy: a file that is no whole glyph file changes nothing.
-    GlyphTable read = editor_.table();
-    if (!read_jedec_file(chosen->toStdString(), read)) {
-        message_box(*chosen + " is not a JEDEC file, or it is damaged. Nothing was loaded, and the characters "
-                              "you have stay as they were.",
-                    mb::exclamation, QString(char_editor_caption));
+    // The strict reading: a file that is no whole glyph file changes nothing.
+    GlyphTable read{};
+    const GlyphFileStatus status = load_glyph_file(chosen->toStdString(), read);
+    if (status != GlyphFileStatus::loaded) {
+        const QString why = status == GlyphFileStatus::not_a_glyph_file ? *chosen + " is not a JEDEC file."
+                            : status == GlyphFileStatus::cut_short
+                                ? *chosen + " ends before its last character: it is damaged."
+                                : "I can not read " + *chosen + ".";
+        message_box(why + " Nothing was loaded, and the characters you have stay as they were.", mb::exclamation,
+                    QString(char_editor_caption));
         return;
     }
     editor_.replace_table(read);

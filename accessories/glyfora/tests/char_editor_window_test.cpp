@@ -13,10 +13,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sstream>
 #include <gtest/gtest.h>
 
 namespace ondrakite {
@@ -212,6 +214,23 @@ TEST_F(CharEditorTest, OpenAsksAboutUnsavedWorkAndReadsOnlyAGlyphFile) {
     EXPECT_TRUE(dialogs.message_boxes[1].text.contains("bad.jed"));
     EXPECT_EQ(window.editor().table(), table);
     EXPECT_EQ(window.jedec_path(), file("good.jed")) << "the old file name is kept";
+
+    // A file cut short and a folder are refused the same way.
+    QFile cut(file("cut.jed"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    std::ostringstream whole;
+    write_jedec(whole, GlyphTable{});
+    cut.write(QByteArray::fromStdString(whole.str()).left(2000));
+    cut.close();
+    QDir().mkpath(file("folder.jed"));
+    for (const char* name : {"cut.jed", "folder.jed"}) {
+        dialogs.answer_file(file(name));
+        window.run_char_editor_command("OPEN");
+        EXPECT_TRUE(dialogs.message_boxes.back().text.contains(name)) << name;
+        EXPECT_EQ(window.editor().table(), table) << name;
+        EXPECT_EQ(window.jedec_path(), file("good.jed")) << name;
+    }
+    EXPECT_EQ(dialogs.message_boxes.size(), 4u);
 
     dialogs.cancel_file();
     window.run_char_editor_command("OPEN");
