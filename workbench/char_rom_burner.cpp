@@ -22,13 +22,6 @@ QImage white_picture(int width, int height) {
 
 }  // namespace
 
-GlyphGrid unpack_glyph_rows(const GlyphTable& table, int glyph) {
-    GlyphGrid grid{};
-    for (int r = 0; r < glyph_row_count; ++r)
-        for (int c = 0; c < glyph_column_count; ++c) grid[r][c] = (table[glyph][r] >> c) & 1;
-    return grid;
-}
-
 QImage draw_glyph_cell(const GlyphGrid& grid) {
     QImage cell = white_picture(glyph_cell_width, glyph_cell_height);
     for (int r = 0; r < glyph_row_count; ++r)

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/char_rom_layout.h"
+#include "common/glyph_grid.h"
 #include "common/jedec_file.h"
 
 #include <QImage>
@@ -11,11 +12,6 @@ namespace ondrakite {
 
 // A character ROM image (.cro): a black and white 640 x 125 bitmap of 64 x 8 glyph cells.
 using CharRomImage = QImage;
-
-// One glyph as 15 rows of 10 pixels, 1 = ink; grid[r][c] is row r + 1, column c + 1.
-using GlyphGrid = std::array<std::array<int, glyph_column_count>, glyph_row_count>;
-
-GlyphGrid unpack_glyph_rows(const GlyphTable& table, int glyph);
 
 // The 10 x 15 cell picture of a grid: ink black, the rest white.
 QImage draw_glyph_cell(const GlyphGrid& grid);

@@ -1,4 +1,5 @@
 // zelko: the Ondrakite workbench.
+#include "platform/media_backend.h"
 #include "platform/process.h"
 #include "platform/program_icon.h"
 #include "platform/program_title.h"
@@ -15,6 +16,7 @@
 using namespace ondrakite;
 
 int main(int argc, char** argv) {
+    prefer_gstreamer_media();
     QApplication app(argc, argv);
     QApplication::setApplicationName("zelko");
     QApplication::setWindowIcon(program_icon());

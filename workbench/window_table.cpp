@@ -10,13 +10,16 @@
 #include "engine/panels/panel_context.h"
 #include "engine/panels/register_display.h"
 #include "engine/panels/switch_panel.h"
+#include "workbench/credits_window.h"
 #include "workbench/eprom_swap_window.h"
 #include "workbench/load_ram_window.h"
 #include "workbench/memory_walker_window.h"
+#include "workbench/module_tools_context.h"
 #include "workbench/rom_swap_window.h"
 #include "workbench/romdrive_window.h"
 #include "workbench/save_ram_window.h"
 #include "workbench/window_registry.h"
+#include "workbench/workbench_state.h"
 
 #include <QString>
 
@@ -36,6 +39,7 @@ void add_workbench_windows(WindowRegistry& registry, PanelContext& panels, Devic
     registry.add("romdrive", [&] { return open_romdrive(tools); });
     registry.add("RomSwap", [&] { return open_rom_swap(tools); });
     registry.add(eprom_swap_tag, [&] { return open_eprom_swap(tools); });
+    registry.add(credits_form_name, [&] { return open_credits_window(registry.area(), tools.state.multimedia_drive); });
 
     // The device windows join through their own factory table.
     for (const DeviceWindowFactory& factory : device_window_factories()) {

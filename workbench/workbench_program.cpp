@@ -1,5 +1,6 @@
 #include "workbench/workbench_program.h"
 
+#include "workbench/about_box.h"
 #include "workbench/help_viewer.h"
 #include "workbench/main_menus.h"
 #include "workbench/main_window.h"
@@ -65,6 +66,7 @@ ShellActions WorkbenchProgram::shell_actions() {
     actions.printer_setup = [] { printer_setup(); };
     actions.show_help_search = [this] { show_help_search(state_.folders.help_file); };
     actions.show_purge_ram = [this] { show_purge_ram(tools_); };
+    actions.show_about_box = [this] { show_about_box(state_); };
     return actions;
 }
 

@@ -269,6 +269,20 @@ TEST_F(DispatcherTest, TheMultimediaViewerNeedsAProjectAndALab) {
     EXPECT_TRUE(launcher.started[1].arguments.isEmpty());
 }
 
+TEST_F(DispatcherTest, AViewerThatCannotStartShowsTheWorkbenchsMessage) {
+    state.current_project.is_open = -1;
+    state.theatre_folder = "lab1";
+    state.current_project.multimedia_lab = "lab1";
+    dispatcher.run_command("Video Help");
+    ASSERT_EQ(dialogs.message_boxes.size(), 1u);
+    EXPECT_EQ(dialogs.message_boxes[0].text, " I can not find the executable :" + install.root + "/bin/cinebox");
+    make_program(install.root + "/bin/cinebox");
+    launcher.succeed = false;
+    dispatcher.run_command("Video Help");
+    ASSERT_EQ(dialogs.message_boxes.size(), 2u);
+    EXPECT_EQ(dialogs.message_boxes[1].text, " I can not start the program :" + install.root + "/bin/cinebox");
+}
+
 TEST_F(DispatcherTest, AFailingCommandIsAbandonedAndTheProgramGoesOn) {
     windows.add("rdisplay", []() -> QWidget* { throw std::runtime_error("no display"); });
     windows.add("message", []() -> QWidget* { throw 42; });
