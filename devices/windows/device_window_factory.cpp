@@ -3,9 +3,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "devices/windows/device_window_context.h"
 #include "devices/windows/led_display_window.h"
+#include "devices/windows/paper_tape_window.h"
 #include "devices/windows/port_monitor_window.h"
 #include "devices/windows/segment_display_window.h"
+#include "devices/windows/sound_card_window.h"
+#include "devices/windows/terminal_window.h"
+#include "devices/windows/video_card_window.h"
 
 namespace ondrakite {
 namespace {
@@ -15,12 +20,22 @@ DeviceWindow* create_segment_display(DeviceWindowContext& context) {
     return new SegmentDisplayWindow(context, design);
 }
 
+// Windows that register with the engine's seam or pause through it open only with it.
+template <class Window>
+DeviceWindow* create_with_seam(DeviceWindowContext& context) {
+    return context.engine != nullptr ? new Window(context) : nullptr;
+}
+
 const DeviceWindowFactory factories[] = {
     {"led1_display", [](DeviceWindowContext& c) -> DeviceWindow* { return new LedDisplayWindow(c); }},
     {"seg7", create_segment_display<seg7_design>},
     {"seg7dec", create_segment_display<seg7dec_design>},
     {"d8segdec", create_segment_display<d8segdec_design>},
     {"port_monitor", [](DeviceWindowContext& c) -> DeviceWindow* { return new PortMonitorWindow(c); }},
+    {terminal_tag, create_with_seam<TerminalWindow>},
+    {"PaperT", create_with_seam<PaperTapeWindow>},
+    {"Sound_card", create_with_seam<SoundCardWindow>},
+    {"Video_Card", create_with_seam<VideoCardWindow>},
 };
 
 }  // namespace
@@ -48,6 +63,7 @@ DeviceWindow* open_device_window(std::string_view tag, DeviceWindowContext& cont
     const DeviceWindowFactory* factory = find_device_window_factory(tag);
     if (factory == nullptr) return nullptr;
     DeviceWindow* window = factory->create(context);
+    if (window == nullptr) return nullptr;
     window->show_fixed_in(mdi_area, left_twips, top_twips);
     return window;
 }

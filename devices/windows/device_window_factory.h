@@ -16,12 +16,14 @@ struct DeviceWindowFactory {
     DeviceWindow* (*create)(DeviceWindowContext& context);
 };
 
-// "led1_display", "seg7", "seg7dec", "d8segdec", "port_monitor".
+// "led1_display", "seg7", "seg7dec", "d8segdec", "port_monitor", "Terminal", "PaperT",
+// "Sound_card", "Video_Card".
 std::span<const DeviceWindowFactory> device_window_factories();
 const DeviceWindowFactory* find_device_window_factory(std::string_view tag);
 
 // Opens the window of the tag at a place in twips and returns it; a window that is already
-// open is returned as it is. nullptr for an unknown tag.
+// open is returned as it is. nullptr for an unknown tag, and for a window that needs the
+// engine's seam in a context without it.
 DeviceWindow* open_device_window(std::string_view tag, DeviceWindowContext& context,
                                  QMdiArea& mdi_area, int left_twips = 0, int top_twips = 0);
 // The open window of the tag (one whose close has taken effect does not count).
