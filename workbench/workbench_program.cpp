@@ -36,7 +36,7 @@ WorkbenchProgram::WorkbenchProgram(WorkbenchState& state, MainWindow& window)
       hooks_(state.machine),
       status_bar_(std::make_unique<StatusBar>(window)),
       panels_(state.machine, hooks_, *window.mdi_area()),
-      devices_{state.machine, hooks_.output_ports(), hooks_.port_monitor()},
+      devices_{state.machine, hooks_.output_ports(), hooks_.port_monitor(), &hooks_},
       windows_(*window.mdi_area()),
       projects_(state, window, windows_, [this] { refresh_recent_files_menu(); }),
       dispatcher_(state, window, windows_, projects_, shell_actions()) {
@@ -45,6 +45,7 @@ WorkbenchProgram::WorkbenchProgram(WorkbenchState& state, MainWindow& window)
         return print_rich_text(box, left, top, right, bottom);
     };
     panels_.system_eprom_file = [this] { return state_.system_eprom_file.toStdString(); };
+    devices_.char_rom_path = [this] { return state_.current_char_rom_path; };
     add_workbench_windows(windows_, panels_, devices_);
     window_.installEventFilter(this);
 }
@@ -76,6 +77,8 @@ StartupSteps WorkbenchProgram::startup_steps() {
     const auto read_multimedia = steps.read_multimedia_setting;
     steps.read_multimedia_setting = [this, read_multimedia](WorkbenchState& state) {
         panels_.config_folder = state.folders.config_folder;
+        devices_.folders = {state.folders.config_folder, state.folders.sound_folder, state.folders.video_folder,
+                            state.folders.data_folder};
         if (read_multimedia) read_multimedia(state);
     };
     steps.refresh_recent_files_menu = [this](WorkbenchState&, MainWindow&) { refresh_recent_files_menu(); };
