@@ -71,7 +71,8 @@ void draw_tape(QPainter& painter, const TapeFrame& frame) {
     painter.setPen(QPen(QColor(120, 100, 60), 1));
     painter.setBrush(QColor(245, 235, 200));
     painter.drawRect(QRectF(from, tape_top, to - from, tape_height));
-    // Holes only where the punch has been.
+    // Holes past the head, once the punching (or a punched tape) is under way.
+    if (frame.id >= 420 && frame.id <= 470) return;
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(40, 40, 40));
     for (int x = head_x + 6 + frame.holes_shift; x < to - 2; x += 8) {

@@ -3,21 +3,19 @@
 #include <QAudioOutput>
 #include <QEventLoop>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
-#include <QVideoWidget>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include "devices/windows/screen_picture.h"
 
 namespace ondrakite {
 
-ClipPlayer::ClipPlayer(QWidget& picture) : QObject(&picture) {
+ClipPlayer::ClipPlayer(ScreenPicture& picture) : QObject(&picture), picture_(picture) {
     setObjectName("tvscreen");
-    video_ = new QVideoWidget(&picture);
-    video_->setObjectName("tvvideo");
-    auto* layout = new QVBoxLayout(&picture);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(video_);
-    video_->hide();
+    picture_.clear(Qt::black);
 }
 
 ClipPlayer::~ClipPlayer() { stop(); }
@@ -28,8 +26,10 @@ void ClipPlayer::play(const QString& path, const std::function<bool()>& keep_wai
     if (player_ == nullptr) {
         player_ = new QMediaPlayer(this);
         audio_ = new QAudioOutput(this);
+        video_ = new QVideoSink(this);
         player_->setAudioOutput(audio_);
-        player_->setVideoOutput(video_);
+        player_->setVideoSink(video_);
+        connect(video_, &QVideoSink::videoFrameChanged, this, &ClipPlayer::show_frame);
     }
     QEventLoop loop;
     loop_ = &loop;
@@ -48,7 +48,6 @@ void ClipPlayer::play(const QString& path, const std::function<bool()>& keep_wai
         if (length > 0) bound.start(std::chrono::milliseconds(length) + end_slack);
     });
 
-    video_->show();
     player_->setSource(QUrl::fromLocalFile(path));
     player_->play();
     bound.start(loading_time);
@@ -60,7 +59,18 @@ void ClipPlayer::play(const QString& path, const std::function<bool()>& keep_wai
     // "Close": the clip is let go.
     player_->stop();
     player_->setSource(QUrl());
-    video_->hide();
+    picture_.clear(Qt::black);
+}
+
+void ClipPlayer::show_frame(const QVideoFrame& frame) {
+    if (!loop_) return;
+    const QImage image = frame.toImage();
+    if (image.isNull()) return;
+    QImage& screen = picture_.image();
+    screen.fill(Qt::black);
+    const QImage scaled = image.scaled(screen.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter(&screen).drawImage((screen.width() - scaled.width()) / 2, (screen.height() - scaled.height()) / 2, scaled);
+    picture_.refresh();
 }
 
 void ClipPlayer::stop() {

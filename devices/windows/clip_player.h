@@ -3,7 +3,8 @@
 // as the card's synchronous media control does. The wait ends when the clip ends or fails,
 // when stop() is called, when keep_waiting answers false, and at the latest a while after
 // the clip's length (or, while the length is unknown, after a loading time), so that a
-// clip that never reports its end cannot hold the machine.
+// clip that never reports its end cannot hold the machine. The frames are drawn by our own
+// painting, so they show on every platform plug-in.
 #include <QEventLoop>
 #include <QObject>
 #include <QPointer>
@@ -13,16 +14,18 @@
 
 class QMediaPlayer;
 class QAudioOutput;
-class QVideoWidget;
-class QWidget;
+class QVideoFrame;
+class QVideoSink;
 
 namespace ondrakite {
+
+class ScreenPicture;
 
 class ClipPlayer : public QObject {
     Q_OBJECT
 public:
-    // The clip shows in a video widget that fills `picture`.
-    explicit ClipPlayer(QWidget& picture);
+    // The clip's frames are drawn into the picture, scaled to fit; it is black between clips.
+    explicit ClipPlayer(ScreenPicture& picture);
     ~ClipPlayer() override;
 
     void play(const QString& path, const std::function<bool()>& keep_waiting);
@@ -36,9 +39,12 @@ public:
     static constexpr std::chrono::milliseconds poll_interval{50};
 
 private:
+    void show_frame(const QVideoFrame& frame);
+
+    ScreenPicture& picture_;
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* audio_ = nullptr;
-    QVideoWidget* video_ = nullptr;
+    QVideoSink* video_ = nullptr;
     QPointer<QEventLoop> loop_;
 };
 

@@ -6,8 +6,10 @@
 #include "devices/windows/clip_player.h"
 #include "devices/windows/device_window_context.h"
 #include "devices/windows/media_card_config.h"
+#include "devices/windows/screen_picture.h"
 #include "engine/core/machine.h"
 #include "engine/panels/qt_engine_hooks.h"
+#include "platform/units.h"
 
 namespace ondrakite {
 namespace {
@@ -36,14 +38,10 @@ VideoCardWindow::VideoCardWindow(DeviceWindowContext& context)
     QFrame* outer = add_panel(*this, QFrame::Raised, 0, 0, form_width_twips, form_height_twips);
     QFrame* inner = add_panel(*outer, QFrame::Sunken, outer_margin_twips, outer_margin_twips, inner_width_twips,
                               inner_height_twips);
-    auto* tvpicture = new QWidget(inner);
-    tvpicture->setObjectName("tvpicture");
-    tvpicture->setAutoFillBackground(true);
-    QPalette black = tvpicture->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    tvpicture->setPalette(black);
-    place_twips(*tvpicture, inner_margin_twips, inner_margin_twips, picture_width_twips, picture_height_twips);
-    tvscreen_ = new ClipPlayer(*tvpicture);
+    tvpicture_ = new ScreenPicture(
+        "tvpicture", QSize(twips_to_pixels(picture_width_twips), twips_to_pixels(picture_height_twips)), inner);
+    tvpicture_->move(twips_to_pixels(inner_margin_twips), twips_to_pixels(inner_margin_twips));
+    tvscreen_ = new ClipPlayer(*tvpicture_);
     context_.output_ports.plug(video_card_port, *this);
 }
 
@@ -56,6 +54,8 @@ void VideoCardWindow::unload() {
 }
 
 bool VideoCardWindow::playing() const { return tvscreen_->waiting(); }
+
+const QImage& VideoCardWindow::tvpicture() const { return tvpicture_->image(); }
 
 void VideoCardWindow::output_port_written(int32_t value) {
     output_video_card(context_.machine, *context_.engine, *this, context_.folders.video_folder.toStdString(),

@@ -9,6 +9,7 @@ namespace ondrakite {
 
 struct DeviceWindowContext;
 class ClipPlayer;
+class ScreenPicture;
 
 class VideoCardWindow : public DeviceWindow, public OutputPortDriver, private MediaCardBackend {
     Q_OBJECT
@@ -18,6 +19,8 @@ public:
 
     void output_port_written(int32_t value) override;
     bool playing() const;
+    // The picture the clips play in.
+    const QImage& tvpicture() const;
 
 protected:
     void unload() override;
@@ -27,6 +30,7 @@ private:
     void play(const std::string& path) override;
 
     DeviceWindowContext& context_;
+    ScreenPicture* tvpicture_ = nullptr;
     ClipPlayer* tvscreen_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPointer>
 #include <QTimer>
 
@@ -96,6 +97,27 @@ TEST_F(MediaCardWindows, TheVideoWaitEndsOnEveryWayOut) {
         area.closeAllSubWindows();
         settle();
     }
+}
+
+// The shipped example: its first frame shows in the card's picture; the test then resets.
+TEST_F(MediaCardWindows, TheExampleClipPlaysInThePicture) {
+    const QString source = QString::fromLocal8Bit(std::getenv("ONDRAKITE_SOURCE_DIR")) + "/data";
+    QFile::remove(folder("config") + "/video.cfg");
+    ASSERT_TRUE(QFile::copy(source + "/video.cfg", folder("config") + "/video.cfg"));
+    ASSERT_TRUE(QFile::copy(source + "/video/ondrakite.avi", folder("video") + "/ondrakite.avi"));
+    auto* card = open<VideoCardWindow>("Video_Card");
+    ASSERT_NE(card, nullptr);
+    const QImage black = card->tvpicture();
+    bool shown = false;
+    when([&] { return card->tvpicture() != black; }, [&] {
+        shown = true;
+        EXPECT_EQ(machine.memory_cells[0xF006].cell_value, 1);
+        machine.machine_mode = MachineMode::reset;
+    });
+    store(0xF026, 1);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(machine.memory_cells[0xF006].cell_value, 0);
+    EXPECT_EQ(card->tvpicture(), black);  // closed again
 }
 
 TEST_F(MediaCardWindows, TheVideoCardIgnoresMissingEntriesAndThePowerOff) {
