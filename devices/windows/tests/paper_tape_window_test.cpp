@@ -72,6 +72,22 @@ TEST_F(PaperTapeWindowTest, PunchAndReadBackThroughTheDialogs) {
     EXPECT_EQ(machine.machine_mode, MachineMode::reset);
 }
 
+// A program that jumps to the punch's entry point: the run loop's trap punches the tape and
+// the run ends in RESET, the instruction at $0030 never executed.
+TEST_F(PaperTapeWindowTest, ARunningProgramPunchesThroughTheTrap) {
+    open_tape();
+    SwitchPanel* panel = power_on_switch_panel();
+    const int32_t program[] = {0xC1, 0x00, 0x30};  // JMP $0030
+    for (int32_t i = 0; i < 3; ++i) machine.memory_cells[0x4000 + i].cell_value = program[i];
+    set_switches(panel, 0x4000, 0);
+    dialogs.answer_file(folder("data") + "/run.pta");
+    control(panel, "Run_Switch")->click();
+    EXPECT_EQ(machine.machine_mode, MachineMode::reset);
+    EXPECT_EQ(machine.cpu.program_counter, 0);
+    EXPECT_TRUE(QFile::exists(folder("data") + "/run.pta"));
+    EXPECT_TRUE(dialogs.message_boxes.empty());
+}
+
 TEST_F(PaperTapeWindowTest, AnEmptyDialogAnswerIsACancel) {
     open_tape();
     power_on_bare();
