@@ -1,7 +1,9 @@
 #include "workbench/workbench_program.h"
 
+#include "devices/windows/terminal_window.h"
 #include "platform/launcher.h"
 #include "platform/message_box.h"
+#include "platform/recording_sound_player.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/single_instance.h"
 #include "workbench/main_window.h"
@@ -153,4 +155,43 @@ TEST_F(WorkbenchProgramTest, CloseAndExitQuitTheEngineSeam) {
         EXPECT_EQ(case_program.hooks().quitting(), c.quits) << c.how << " " << c.answer;
         EXPECT_EQ(case_state.machine.power_on, c.quits ? 0 : 1) << c.how << " " << c.answer;
     }
+}
+
+// A project with the memory-mapped display, the paper tape and the two cards: the window
+// table opens them, the display draws from the project's character ROM and the cards read
+// the install root's folders.
+TEST_F(WorkbenchProgramTest, AProjectRestoresTheDisplayTapeAndCardsOnTheInstallRoot) {
+    QFile::remove(install.root + "/project/default.prj");
+    QFile project(install.root + "/project/default.prj");
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.write(" ZeLkoComputer Project File\r\n"
+                  "[Menu 1]\r\nName=Terminal\r\n[Menu 2]\r\nName=PaperT\r\n"
+                  "[Menu 3]\r\nName=Sound_card\r\n[Menu 4]\r\nName=Video_Card\r\n"
+                  "[No_of_Menus]\r\nCount= 4\r\n");
+    project.close();
+    QDir().mkpath(install.root + "/sound");
+    QFile config(install.root + "/config/sound.cfg");
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("[Wave_files]\r\n1=chime.wav\r\n");
+    config.close();
+    QFile wave(install.root + "/sound/chime.wav");
+    ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+    wave.write("RIFF");
+    wave.close();
+    RecordingSoundPlayer sounds;
+
+    ASSERT_EQ(start(), StartupResult::running);
+    QStringList forms = open_forms();
+    forms.sort();
+    EXPECT_EQ(forms, QStringList({"PaperT", "Sound_card", "Terminal", "Video_Card"}));
+    for (int port : {5, 6, 8, 10}) EXPECT_EQ(state.machine.output_ports[port].plugged, 1) << port;
+    auto* terminal = qobject_cast<TerminalWindow*>(program.windows().frame("Terminal")->widget());
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_EQ(terminal->char_rom(), QImage(state.default_char_rom_path).convertToFormat(QImage::Format_RGB32));
+
+    state.machine.power_on = 1;
+    state.machine.machine_mode = MachineMode::run;
+    program.hooks().write_output_port(0xF025, 1);
+    ASSERT_EQ(sounds.played.size(), 1u);
+    EXPECT_EQ(sounds.played[0].file, install.root + "/sound/chime.wav");
 }
