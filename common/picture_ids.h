@@ -30,4 +30,7 @@ inline constexpr int picture_digit_blank = 117;
 inline constexpr int paper_tape_frames[] = {300, 310, 400, 410, 420, 430, 440, 450, 460,
                                             470, 480, 490, 500, 510, 520, 530, 540};
 
+// 288 x 23: the keypad's glyph strip (platform/keypad_glyph_strip.h).
+inline constexpr int picture_keypad_glyph_strip = 8500;
+
 }  // namespace ondrakite

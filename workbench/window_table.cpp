@@ -5,6 +5,7 @@
 #include "devices/windows/device_window_factory.h"
 #include "engine/panels/clock_window.h"
 #include "engine/panels/display_panel.h"
+#include "engine/panels/hex_keypad.h"
 #include "engine/panels/message_window.h"
 #include "engine/panels/panel_context.h"
 #include "engine/panels/register_display.h"
@@ -19,6 +20,7 @@ namespace ondrakite {
 void add_workbench_windows(WindowRegistry& registry, PanelContext& panels, DeviceWindowContext& devices) {
     registry.add("CPU_Panel", [&] { return open_switch_panel(panels); });
     registry.add("Light_panel", [&] { return open_display_panel(panels); });
+    registry.add(hex_keypad_tag, [&] { return open_hex_keypad(panels); });
     registry.add("rdisplay", [&] { return open_register_display(panels); });
     registry.add("message", [&] { return open_message_window(panels); });
     registry.add(clock_window_tag, [&] { return open_clock_window(panels); });

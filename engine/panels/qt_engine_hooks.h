@@ -27,7 +27,8 @@ class MessageWindow;
 
 class QtEngineHooks : public EngineHooks {
 public:
-    // system_beep: what a write of 112 to the calculator display's port sounds.
+    // system_beep: what a write of 112 to the calculator display's port sounds, and the
+    // keypad's refusals.
     explicit QtEngineHooks(Machine& machine, std::function<void()> system_beep = default_beep);
     ~QtEngineHooks() override;
     QtEngineHooks(const QtEngineHooks&) = delete;
@@ -36,6 +37,7 @@ public:
     Machine& machine() { return machine_; }
     OutputPortDispatcher& output_ports() { return dispatcher_; }
     PortMonitor& port_monitor() { return port_monitor_; }
+    void system_beep() { system_beep_(); }
 
     // The main window's close and Exit: every wait and nested loop ends (the power goes
     // off, so the run loop and HALT return) and no further wait blocks.
@@ -116,6 +118,7 @@ private:
     int32_t next_pump_budget(Clock::time_point now);
 
     Machine& machine_;
+    std::function<void()> system_beep_;
     OutputPortDispatcher dispatcher_;
     PortMonitor port_monitor_;
     QPointer<SwitchPanel> switch_panel_;

@@ -18,6 +18,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -76,6 +78,21 @@ TEST_F(WorkbenchProgramTest, StartsWithTheLearnersLayout) {
         EXPECT_LE(child->geometry().right(), 800) << child->widget()->objectName().toStdString();
 }
 
+// In an 800 x 600 main window every window of the first layout is wholly in sight, and the
+// message window has room for at least eight lines of narration.
+TEST_F(WorkbenchProgramTest, TheFirstLayoutFitsAndLeavesRoomToRead) {
+    ASSERT_EQ(start(), StartupResult::running);
+    window.resize(800, 600);
+    window.show();
+    settle();
+    const QRect area = window.mdi_area()->viewport()->rect();
+    for (QMdiSubWindow* child : window.mdi_area()->subWindowList())
+        EXPECT_TRUE(area.contains(child->geometry())) << child->widget()->objectName().toStdString();
+    auto* log = program.windows().frame("message")->findChild<QTextEdit*>("message_table");
+    ASSERT_NE(log, nullptr);
+    EXPECT_GE(log->viewport()->height(), 8 * log->fontMetrics().lineSpacing());
+}
+
 TEST_F(WorkbenchProgramTest, AWindowOfTheDefaultProjectThatFailsEndsTheRestoreNotTheProgram) {
     // The default project lists the switch panel, the display panel, then the register display.
     program.windows().add("rdisplay", []() -> QWidget* { throw std::runtime_error("no display"); });
@@ -102,6 +119,42 @@ TEST_F(WorkbenchProgramTest, MenusAndToolbarReachTheWindows) {
     window.toolbar()->findChild<QAction*>("Hex_Keypad")->trigger();
     ASSERT_EQ(dialogs.message_boxes.size(), 1u);
     EXPECT_EQ(dialogs.message_boxes[0].title, "Configure Main Input Device");
+}
+
+// The keypad is the other primary device: it opens only while the switch panel is closed,
+// and then the switch panel is refused in its turn.
+TEST_F(WorkbenchProgramTest, HexKeyboardOpensTheKeypadOnceTheSwitchPanelIsClosed) {
+    ASSERT_EQ(start(), StartupResult::running);
+    program.windows().close("CPU_Panel");
+    settle();
+    ASSERT_FALSE(state.machine.switch_panel_open());
+    program.run_command("Hex Keyboard");
+    EXPECT_TRUE(program.windows().is_open("Hex_Key_Pad"));
+    EXPECT_TRUE(state.machine.keypad_open());
+    EXPECT_EQ(program.windows().frame("Hex_Key_Pad")->pos(), QPoint(0, 0));
+    EXPECT_TRUE(dialogs.message_boxes.empty());
+    program.run_command("Switch Panel");
+    ASSERT_EQ(dialogs.message_boxes.size(), 1u);
+    EXPECT_EQ(dialogs.message_boxes[0].text,
+              "Sorry, the Hex Key pad is active. You can only have one primary device on the screen at any one time.");
+    EXPECT_FALSE(program.windows().is_open("CPU_Panel"));
+}
+
+TEST_F(WorkbenchProgramTest, AProjectRestoresTheKeypadReadyToPowerOn) {
+    ASSERT_EQ(start(), StartupResult::running);
+    const QString path = install.root + "/project/keypad.prj";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(" ZeLkoComputer Project File\r\n[Menu 1]\r\nName=Hex_Key_Pad\r\n[No_of_Menus]\r\nCount= 1\r\n");
+    file.close();
+    dialogs.answer_file(path);
+    program.run_command("Open Project");
+    EXPECT_EQ(open_forms(), QStringList({"Hex_Key_Pad"}));
+    EXPECT_TRUE(state.machine.keypad_open());
+    EXPECT_FALSE(state.machine.switch_panel_open());
+    program.windows().frame("Hex_Key_Pad")->widget()->findChild<QPushButton*>("Power_Switch")->click();
+    EXPECT_EQ(state.machine.power_on, 1);
+    EXPECT_EQ(state.machine.machine_mode, MachineMode::reset);
 }
 
 TEST_F(WorkbenchProgramTest, ASavedLayoutComesBackAsItWas) {
