@@ -36,7 +36,7 @@ WorkbenchProgram::WorkbenchProgram(WorkbenchState& state, MainWindow& window)
       hooks_(state.machine),
       status_bar_(std::make_unique<StatusBar>(window)),
       panels_(state.machine, hooks_, *window.mdi_area()),
-      devices_{state.machine, hooks_.output_ports(), hooks_.port_monitor(), &hooks_},
+      devices_{state.machine, hooks_.output_ports(), hooks_.port_monitor(), hooks_.input_ports(), hooks_},
       windows_(*window.mdi_area()),
       projects_(state, window, windows_, [this] { refresh_recent_files_menu(); }),
       dispatcher_(state, window, windows_, projects_, shell_actions()) {

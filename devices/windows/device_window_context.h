@@ -1,6 +1,7 @@
 #pragma once
 // What the device windows work with: the machine, the output-port dispatcher their drivers
-// plug into, and the port monitor. The Qt side of the engine's seam owns the last two.
+// plug into, the port monitor, the input devices' plug flags, and the engine's seam for
+// sounds, view refreshes, event pumps, pauses and its sink slots. The seam owns the others.
 #include <QString>
 #include <functional>
 
@@ -9,6 +10,7 @@ namespace ondrakite {
 struct Machine;
 class OutputPortDispatcher;
 class PortMonitor;
+class InputPortPlugs;
 class QtEngineHooks;
 
 // The install root's folders that devices read; empty until start-up has derived them.
@@ -23,10 +25,8 @@ struct DeviceWindowContext {
     Machine& machine;
     OutputPortDispatcher& output_ports;
     PortMonitor& port_monitor;
-    // The seam: the memory-mapped display and the paper tape register their sinks with it,
-    // and the devices refresh the views, sound and pause through it. Windows that need it
-    // do not open without it.
-    QtEngineHooks* engine = nullptr;
+    InputPortPlugs& input_ports;
+    QtEngineHooks& hooks;
     DeviceFolders folders = {};
     // The character ROM image the memory-mapped display loads; none: blank glyphs.
     std::function<QString()> char_rom_path = {};

@@ -44,7 +44,7 @@ PaperTapeWindow::PaperTapeWindow(DeviceWindowContext& context)
 
     // Load.
     context_.output_ports.plug(paper_tape_port, *this);
-    context_.engine->paper_tape.set(this, this);
+    context_.hooks.paper_tape.set(this, this);
     tape_.clear_label();
 }
 
@@ -52,7 +52,7 @@ PaperTapeWindow::~PaperTapeWindow() { unload_if_open(); }
 
 void PaperTapeWindow::unload() {
     context_.output_ports.unplug(paper_tape_port, *this);
-    context_.engine->paper_tape.clear(this);
+    context_.hooks.paper_tape.clear(this);
 }
 
 int PaperTapeWindow::frame() const { return picture1_->picture_id(); }
@@ -88,15 +88,15 @@ void PaperTapeWindow::show_frame(int picture_id) {
 }
 
 void PaperTapeWindow::pause(int milliseconds) {
-    context_.engine->pause_with_events(milliseconds * context_.tape_pause_percent / 100);
+    context_.hooks.pause_with_events(milliseconds * context_.tape_pause_percent / 100);
 }
 
-void PaperTapeWindow::play_tape_sound() { context_.engine->play_tape_sound(); }
+void PaperTapeWindow::play_tape_sound() { context_.hooks.play_tape_sound(); }
 
 void PaperTapeWindow::show_message(std::string_view text, std::string_view title) {
     message_box(qt_text(text), mb::information, qt_text(title));
 }
 
-void PaperTapeWindow::refresh_memory_views() { refresh_memory_views_if_open(context_.machine, *context_.engine); }
+void PaperTapeWindow::refresh_memory_views() { refresh_memory_views_if_open(context_.machine, context_.hooks); }
 
 }  // namespace ondrakite

@@ -59,7 +59,7 @@ SoundCardWindow::~SoundCardWindow() { unload_if_open(); }
 void SoundCardWindow::unload() { context_.output_ports.unplug(sound_card_port, *this); }
 
 void SoundCardWindow::output_port_written(int32_t value) {
-    output_sound_card(context_.machine, *context_.engine, *this, context_.folders.sound_folder.toStdString(),
+    output_sound_card(context_.machine, context_.hooks, *this, context_.folders.sound_folder.toStdString(),
                       value);
 }
 

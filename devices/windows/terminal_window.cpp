@@ -74,7 +74,7 @@ TerminalWindow::TerminalWindow(DeviceWindowContext& context)
     // Load.
     Machine& machine = context_.machine;
     context_.output_ports.plug(memory_mapped_display_port, *this);
-    context_.engine->terminal.set(this, this);
+    context_.hooks.terminal.set(this, this);
     machine.terminal.alternate_page = 0;
     machine.terminal.inverse_video = 0;
     machine.terminal.graphics_mode = 0;
@@ -88,7 +88,7 @@ TerminalWindow::~TerminalWindow() { unload_if_open(); }
 void TerminalWindow::unload() {
     // The state stays: the memory bus still tests the old window and finds the port unplugged.
     context_.output_ports.unplug(memory_mapped_display_port, *this);
-    context_.engine->terminal.clear(this);
+    context_.hooks.terminal.clear(this);
 }
 
 bool TerminalWindow::plugged() const {

@@ -58,7 +58,7 @@ bool VideoCardWindow::playing() const { return tvscreen_->waiting(); }
 const QImage& VideoCardWindow::tvpicture() const { return tvpicture_->image(); }
 
 void VideoCardWindow::output_port_written(int32_t value) {
-    output_video_card(context_.machine, *context_.engine, *this, context_.folders.video_folder.toStdString(),
+    output_video_card(context_.machine, context_.hooks, *this, context_.folders.video_folder.toStdString(),
                       value);
 }
 
@@ -69,7 +69,7 @@ std::optional<std::string> VideoCardWindow::configured_name(int32_t value) {
 void VideoCardWindow::play(const std::string& path) {
     const QPointer<VideoCardWindow> self(this);
     const Machine& machine = context_.machine;
-    QtEngineHooks& engine = *context_.engine;
+    QtEngineHooks& engine = context_.hooks;
     tvscreen_->play(QString::fromStdString(path), [self, &machine, &engine] {
         return self && !self->closed() && machine.power_on == 1 && machine.machine_mode != MachineMode::reset &&
                !engine.quitting();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "devices/core/input_port_plugs.h"
 #include "devices/core/output_port_dispatcher.h"
 #include "devices/core/port_monitor.h"
 #include "engine/core/engine_hooks.h"
@@ -36,6 +37,7 @@ public:
 
     Machine& machine() { return machine_; }
     OutputPortDispatcher& output_ports() { return dispatcher_; }
+    InputPortPlugs& input_ports() { return input_plugs_; }
     PortMonitor& port_monitor() { return port_monitor_; }
     void system_beep() { system_beep_(); }
 
@@ -120,6 +122,7 @@ private:
     Machine& machine_;
     std::function<void()> system_beep_;
     OutputPortDispatcher dispatcher_;
+    InputPortPlugs input_plugs_;
     PortMonitor port_monitor_;
     QPointer<SwitchPanel> switch_panel_;
     QPointer<DisplayPanel> display_panel_;

@@ -12,9 +12,11 @@
 #include "workbench/tests/commands_fixture.h"
 #include "workbench/workbench_state.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -247,4 +249,44 @@ TEST_F(WorkbenchProgramTest, AProjectRestoresTheDisplayTapeAndCardsOnTheInstallR
     program.hooks().write_output_port(0xF025, 1);
     ASSERT_EQ(sounds.played.size(), 1u);
     EXPECT_EQ(sounds.played[0].file, install.root + "/sound/chime.wav");
+}
+
+// The port maps and the input devices through the real window table: the dispatcher's words
+// open the maps, a tick opens its device, a project restores and plugs the devices, and
+// closing the project unloads them with the maps open.
+TEST_F(WorkbenchProgramTest, PortMapsAndInputDevicesByEveryRoad) {
+    ASSERT_EQ(start(), StartupResult::running);
+    program.run_command("Input Ports");
+    program.run_command("Output Ports");
+    QWidget* inputs = window.mdi_area()->findChild<QWidget*>("In_Port_Map");
+    ASSERT_NE(inputs, nullptr);
+    ASSERT_TRUE(program.windows().is_open("Out_Port_Map"));
+    EXPECT_TRUE(program.windows().frame("Out_Port_Map")->widget()->findChild<QAbstractButton*>("port_0_select")->isChecked());
+    inputs->findChild<QAbstractButton*>("port_8_select")->click();
+    EXPECT_TRUE(program.windows().is_open("Keyboard"));
+    EXPECT_EQ(state.machine.input_ports[8].plugged, 1);
+
+    const QString path = install.root + "/project/devices.prj";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(" ZeLkoComputer Project File\r\n"
+               "[Menu 1]\r\nName=switch_8\r\nTop= 3000\r\nLeft= 0\r\nHeight= 900\r\nWidth= 4200\r\n"
+               "[Menu 2]\r\nName=big_red\r\n[Menu 3]\r\nName=calc\r\n[Menu 4]\r\nName=In_Port_Map\r\n"
+               "[No_of_Menus]\r\nCount= 4\r\n");
+    file.close();
+    state.current_project.path = path;
+    program.projects().restore_project_windows();
+    for (const char* tag : {"switch_8", "big_red", "calc"}) EXPECT_TRUE(program.windows().is_open(tag)) << tag;
+    for (int port : {0, 2, 7, 8}) EXPECT_EQ(state.machine.input_ports[port].plugged, 1) << port;
+    EXPECT_EQ(state.machine.output_ports[7].plugged, 1);
+
+    dialogs.answer_message_box(id_yes);
+    program.run_command("Close Project");
+    settle();
+    EXPECT_TRUE(open_forms().isEmpty());
+    for (int port = 0; port < 16; ++port) {
+        EXPECT_EQ(state.machine.input_ports[port].plugged, 0) << port;
+        EXPECT_EQ(state.machine.output_ports[port].plugged, 0) << port;
+    }
+    EXPECT_EQ(state.machine.windows.input_port_map_open, 0);
 }

@@ -66,7 +66,7 @@ protected:
 
     QTemporaryDir root;
     RecordingMemoryViews memory_views;
-    DeviceWindowContext devices{machine, hooks.output_ports(), hooks.port_monitor(), &hooks};
+    DeviceWindowContext devices{machine, hooks.output_ports(), hooks.port_monitor(), hooks.input_ports(), hooks};
 };
 
 }  // namespace ondrakite
