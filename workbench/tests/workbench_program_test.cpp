@@ -184,6 +184,39 @@ TEST_F(WorkbenchProgramTest, ASavedLayoutComesBackAsItWas) {
     EXPECT_EQ(program.recent_files_menu()->path_of(1), install.root + "/project/mine.prj");
 }
 
+TEST_F(WorkbenchProgramTest, TheModuleToolsJoinTheCommandsAndTheProjects) {
+    ASSERT_EQ(start(), StartupResult::running);
+    const struct { const char* word; const char* form; } words[] = {
+        {"Save RAM", "Save_Ram"}, {"Load ROM", "LoadRAM"}, {"EPROM Burner", "romdrive"}, {"Swap Eprom", "RomSwap"}};
+    for (const auto& w : words) {
+        program.run_command(w.word);
+        EXPECT_TRUE(program.windows().is_open(w.form)) << w.word;
+    }
+    EXPECT_EQ(program.windows().frame("LoadRAM")->widget()->windowTitle(), "Load ROM Modules");
+    program.run_command("Purge RAM");
+    auto* purge = window.findChild<QWidget*>("purgeram");
+    ASSERT_NE(purge, nullptr);
+    EXPECT_TRUE(purge->isWindow());
+    EXPECT_EQ(purge->windowTitle(), "Purge RAM");
+
+    // Of these only Load RAM, Save RAM and the older EPROM swap are recorded and restored.
+    program.windows().open("epromswp");
+    dialogs.answer_file(install.root + "/project/tools.prj");
+    program.run_command("Save Project As");
+    QStringList saved;
+    for (const ProjectWindow& w : read_restore_plan(install.root + "/project/tools.prj").windows) saved << w.tag;
+    for (const char* tag : {"LoadRAM", "Save_Ram", "epromswp"}) EXPECT_TRUE(saved.contains(tag)) << tag;
+    for (const char* form : {"romdrive", "RomSwap"}) EXPECT_FALSE(saved.contains(form)) << form;
+
+    dialogs.answer_message_box(id_yes);
+    program.run_command("Close Project");
+    settle();
+    dialogs.answer_file(install.root + "/project/tools.prj");
+    program.run_command("Open Project");
+    for (const char* form : {"LoadRAM", "Save_Ram", "epromswp"}) EXPECT_TRUE(program.windows().is_open(form)) << form;
+    for (const char* form : {"romdrive", "RomSwap"}) EXPECT_FALSE(program.windows().is_open(form)) << form;
+}
+
 // The engine seam owns the quitting state: the main window's close and an Exit that ends the
 // program set it, so every wait and nested loop of the machine returns; a cancelled Exit
 // leaves it alone.
@@ -289,4 +322,27 @@ TEST_F(WorkbenchProgramTest, PortMapsAndInputDevicesByEveryRoad) {
         EXPECT_EQ(state.machine.output_ports[port].plugged, 0) << port;
     }
     EXPECT_EQ(state.machine.windows.input_port_map_open, 0);
+}
+
+// "Swap ROMs" with the display open: the chosen character ROM becomes current and the open
+// display draws from it at once.
+TEST_F(WorkbenchProgramTest, SwappingTheCharacterRomReloadsTheOpenDisplay) {
+    ASSERT_EQ(start(), StartupResult::running);
+    ASSERT_TRUE(program.windows().open("Terminal"));
+    auto* terminal = qobject_cast<TerminalWindow*>(program.windows().frame("Terminal")->widget());
+    ASSERT_NE(terminal, nullptr);
+    QImage sheet(640, 125, QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    const QString path = install.root + "/data/black.cro";
+    ASSERT_TRUE(sheet.save(path, "BMP"));
+
+    program.run_command("Swap Eprom");
+    QWidget* swap = window.mdi_area()->findChild<QWidget*>("RomSwap");
+    ASSERT_NE(swap, nullptr);
+    dialogs.answer_file(path);
+    swap->findChild<QAbstractButton*>("Picture2")->click();
+    EXPECT_EQ(state.current_char_rom_path, path);
+    EXPECT_EQ(terminal->char_rom(), sheet);
+    settle();
+    EXPECT_FALSE(program.windows().is_open("RomSwap"));
 }
