@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "common/file_paths.h"
+
 namespace ondrakite {
 
 ImageFileStatus read_whole_rom(std::istream& in, std::vector<int32_t>& values) {
@@ -18,6 +20,7 @@ ImageFileStatus read_whole_rom(std::istream& in, std::vector<int32_t>& values) {
 }
 
 ImageFileStatus read_whole_rom_file(const std::string& path, std::vector<int32_t>& values) {
+    if (!names_regular_file(path)) return ImageFileStatus::unreadable;  // a FIFO would block the open
     std::ifstream file(path, std::ios::binary);
     if (!file) return ImageFileStatus::unreadable;
     return read_whole_rom(file, values);

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "common/tests/special_files.h"
 #include "common/tests/temp_folder.h"
 
 using namespace ondrakite;
@@ -55,4 +56,15 @@ TEST(WholeRomFile, AMissingFileIsUnreadable) {
     EXPECT_EQ(read_whole_rom_file(folder.file("none.epr"), values), ImageFileStatus::unreadable);
     EXPECT_EQ(read_whole_rom_file(folder.write("rom.epr", whole_rom_text(16383)), values), ImageFileStatus::loaded);
     EXPECT_EQ(values.size(), 16383u);
+}
+
+TEST(WholeRomFile, AFifoOrDeviceIsNoFileAndIsNeverOpened) {
+    TempFolder folder;
+    const testing_support::FilledFifo fifo(folder.file("pipe.epr"), whole_rom_text(100));  // fits the pipe
+    ASSERT_TRUE(fifo.ok());
+    for (const std::string& path : {fifo.path(), std::string("/dev/null")}) {
+        std::vector<int32_t> values{7};
+        EXPECT_EQ(read_whole_rom_file(path, values), ImageFileStatus::unreadable) << path;
+        EXPECT_EQ(values, std::vector<int32_t>{7}) << path;
+    }
 }

@@ -160,6 +160,16 @@ TEST_F(PaperTapeTrap, ReaderTakesTheTapesOwnRangeAndChecksItWhole) {
     }
 }
 
+TEST_F(PaperTapeTrap, ValuesAreStoredAsReadLikeEveryModule) {
+    mechanism.read_answer = folder.write(
+        "wide.pta", "h\r\n 20480 \r\n 20481 \r\nt\r\nc\r\nSTART OF DATA\r\n 65539\r\n-1\r\nEND OF DATA\r\n");
+    call(paper_tape_read_entry);
+    EXPECT_EQ(machine.memory_cells[0x5000].cell_value, 65539);
+    EXPECT_EQ(machine.memory_cells[0x5001].cell_value, -1);
+    ASSERT_EQ(mechanism.messages.size(), 1u);
+    EXPECT_EQ(mechanism.messages[0].first, "Paper Tape Reader");
+}
+
 TEST_F(PaperTapeTrap, CancelledOrMissingTapesChangeNothing) {
     const std::string old = folder.write("old.pta", "keep me");
     mechanism.punch_answer = std::nullopt;
