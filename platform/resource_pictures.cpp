@@ -1,5 +1,7 @@
 #include "platform/resource_pictures.h"
 
+#include "platform/tape_frames.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -133,7 +135,7 @@ QPixmap draw_picture(int id) {
         return draw_segments(id - picture_segments_none);
     }
     if (const int segments = digit_segments(id); segments >= 0) return draw_segments(segments);
-    return {};
+    return draw_tape_frame(id);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ struct ModuleToolsContext {
     WorkbenchState& state;   // the folders, the power, the system EPROM and burn files
     PanelContext& panels;    // the seam (memory views), the MDI area, power on's video noise
     MainWindow& main_window; // the character ROM burner opens in it
-    // Reloads the memory-mapped display's character ROM picture and answers whether it
-    // loaded; empty while the program has no such display.
+    // Reloads the open memory-mapped display's character ROM picture and answers whether it
+    // loaded (reload_terminal_char_rom).
     std::function<bool(const QString&)> reload_display_picture;
 };
 

@@ -1,5 +1,6 @@
 #include "workbench/workbench_program.h"
 
+#include "devices/windows/terminal_window.h"
 #include "workbench/about_box.h"
 #include "workbench/help_viewer.h"
 #include "workbench/main_menus.h"
@@ -48,6 +49,10 @@ WorkbenchProgram::WorkbenchProgram(WorkbenchState& state, MainWindow& window)
         return print_rich_text(box, left, top, right, bottom);
     };
     panels_.system_eprom_file = [this] { return state_.system_eprom_file.toStdString(); };
+    devices_.char_rom_path = [this] { return state_.current_char_rom_path; };
+    tools_.reload_display_picture = [this](const QString& path) {
+        return reload_terminal_char_rom(*window_.mdi_area(), path);
+    };
     add_workbench_windows(windows_, panels_, devices_, tools_);
     window_.installEventFilter(this);
 }
@@ -81,6 +86,8 @@ StartupSteps WorkbenchProgram::startup_steps() {
     const auto read_multimedia = steps.read_multimedia_setting;
     steps.read_multimedia_setting = [this, read_multimedia](WorkbenchState& state) {
         panels_.config_folder = state.folders.config_folder;
+        devices_.folders = {state.folders.config_folder, state.folders.sound_folder, state.folders.video_folder,
+                            state.folders.data_folder};
         if (read_multimedia) read_multimedia(state);
     };
     steps.refresh_recent_files_menu = [this](WorkbenchState&, MainWindow&) { refresh_recent_files_menu(); };

@@ -9,10 +9,14 @@
 #include "devices/windows/calculator_window.h"
 #include "devices/windows/keyboard_window.h"
 #include "devices/windows/led_display_window.h"
+#include "devices/windows/paper_tape_window.h"
 #include "devices/windows/port_map_window.h"
 #include "devices/windows/port_monitor_window.h"
 #include "devices/windows/segment_display_window.h"
+#include "devices/windows/sound_card_window.h"
 #include "devices/windows/switch_bank_window.h"
+#include "devices/windows/terminal_window.h"
+#include "devices/windows/video_card_window.h"
 
 namespace ondrakite {
 namespace {
@@ -37,6 +41,10 @@ const DeviceWindowFactory factories[] = {
     {"seg7", create_designed<SegmentDisplayWindow, seg7_design>, PortSide::output, seg7_unencoded_port},
     {"seg7dec", create_designed<SegmentDisplayWindow, seg7dec_design>, PortSide::output, seg7_decoded_port},
     {"d8segdec", create_designed<SegmentDisplayWindow, d8segdec_design>, PortSide::output, dual_seg7_port},
+    {"Sound_card", create<SoundCardWindow>, PortSide::output, sound_card_port},
+    {"Video_Card", create<VideoCardWindow>, PortSide::output, video_card_port},
+    {terminal_tag, create<TerminalWindow>, PortSide::output, memory_mapped_display_port},
+    {"PaperT", create<PaperTapeWindow>, PortSide::output, paper_tape_port},
     {"In_Port_Map", create_designed<PortMapWindow, input_port_map_design>},
     {"Out_Port_Map", create_designed<PortMapWindow, output_port_map_design>},
     {"port_monitor", create<PortMonitorWindow>},

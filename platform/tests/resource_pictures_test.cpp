@@ -66,6 +66,18 @@ TEST(ResourcePictures, IconsAre32PixelsAndDistinct) {
     EXPECT_GT(red_centre.red(), red_centre.green());
 }
 
+TEST(ResourcePictures, TapeFramesAre144By100AndDistinct) {
+    for (int id : paper_tape_frames) {
+        EXPECT_EQ(resource_picture(id).size(), QSize(144, 100)) << id;
+        for (int other : paper_tape_frames) {
+            if (other < id) {
+                EXPECT_NE(resource_picture(id).toImage(), resource_picture(other).toImage()) << id << " " << other;
+            }
+        }
+    }
+    EXPECT_TRUE(resource_picture(305).isNull());
+}
+
 // The keypad's strip: each column lights the segments that the digit's letters name, the
 // rest of each segment unlit, everything else black.
 TEST(ResourcePictures, KeypadGlyphStripLightsTheSegmentsOfEachColumn) {

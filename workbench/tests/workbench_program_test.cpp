@@ -1,7 +1,9 @@
 #include "workbench/workbench_program.h"
 
+#include "devices/windows/terminal_window.h"
 #include "platform/launcher.h"
 #include "platform/message_box.h"
+#include "platform/recording_sound_player.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/single_instance.h"
 #include "workbench/main_window.h"
@@ -243,6 +245,45 @@ TEST_F(WorkbenchProgramTest, CloseAndExitQuitTheEngineSeam) {
     }
 }
 
+// A project with the memory-mapped display, the paper tape and the two cards: the window
+// table opens them, the display draws from the project's character ROM and the cards read
+// the install root's folders.
+TEST_F(WorkbenchProgramTest, AProjectRestoresTheDisplayTapeAndCardsOnTheInstallRoot) {
+    QFile::remove(install.root + "/project/default.prj");
+    QFile project(install.root + "/project/default.prj");
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.write(" ZeLkoComputer Project File\r\n"
+                  "[Menu 1]\r\nName=Terminal\r\n[Menu 2]\r\nName=PaperT\r\n"
+                  "[Menu 3]\r\nName=Sound_card\r\n[Menu 4]\r\nName=Video_Card\r\n"
+                  "[No_of_Menus]\r\nCount= 4\r\n");
+    project.close();
+    QDir().mkpath(install.root + "/sound");
+    QFile config(install.root + "/config/sound.cfg");
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("[Wave_files]\r\n1=chime.wav\r\n");
+    config.close();
+    QFile wave(install.root + "/sound/chime.wav");
+    ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+    wave.write("RIFF");
+    wave.close();
+    RecordingSoundPlayer sounds;
+
+    ASSERT_EQ(start(), StartupResult::running);
+    QStringList forms = open_forms();
+    forms.sort();
+    EXPECT_EQ(forms, QStringList({"PaperT", "Sound_card", "Terminal", "Video_Card"}));
+    for (int port : {5, 6, 8, 10}) EXPECT_EQ(state.machine.output_ports[port].plugged, 1) << port;
+    auto* terminal = qobject_cast<TerminalWindow*>(program.windows().frame("Terminal")->widget());
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_EQ(terminal->char_rom(), QImage(state.default_char_rom_path).convertToFormat(QImage::Format_RGB32));
+
+    state.machine.power_on = 1;
+    state.machine.machine_mode = MachineMode::run;
+    program.hooks().write_output_port(0xF025, 1);
+    ASSERT_EQ(sounds.played.size(), 1u);
+    EXPECT_EQ(sounds.played[0].file, install.root + "/sound/chime.wav");
+}
+
 // The port maps and the input devices through the real window table: the dispatcher's words
 // open the maps, a tick opens its device, a project restores and plugs the devices, and
 // closing the project unloads them with the maps open.
@@ -281,4 +322,27 @@ TEST_F(WorkbenchProgramTest, PortMapsAndInputDevicesByEveryRoad) {
         EXPECT_EQ(state.machine.output_ports[port].plugged, 0) << port;
     }
     EXPECT_EQ(state.machine.windows.input_port_map_open, 0);
+}
+
+// "Swap ROMs" with the display open: the chosen character ROM becomes current and the open
+// display draws from it at once.
+TEST_F(WorkbenchProgramTest, SwappingTheCharacterRomReloadsTheOpenDisplay) {
+    ASSERT_EQ(start(), StartupResult::running);
+    ASSERT_TRUE(program.windows().open("Terminal"));
+    auto* terminal = qobject_cast<TerminalWindow*>(program.windows().frame("Terminal")->widget());
+    ASSERT_NE(terminal, nullptr);
+    QImage sheet(640, 125, QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    const QString path = install.root + "/data/black.cro";
+    ASSERT_TRUE(sheet.save(path, "BMP"));
+
+    program.run_command("Swap Eprom");
+    QWidget* swap = window.mdi_area()->findChild<QWidget*>("RomSwap");
+    ASSERT_NE(swap, nullptr);
+    dialogs.answer_file(path);
+    swap->findChild<QAbstractButton*>("Picture2")->click();
+    EXPECT_EQ(state.current_char_rom_path, path);
+    EXPECT_EQ(terminal->char_rom(), sheet);
+    settle();
+    EXPECT_FALSE(program.windows().is_open("RomSwap"));
 }
