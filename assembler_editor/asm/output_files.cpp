@@ -3,7 +3,6 @@
 #include "common/assembler_errors.h"
 
 #include <cstdio>
-#include <filesystem>
 
 namespace ondrakite::assembler {
 
@@ -12,12 +11,6 @@ namespace {
 constexpr int32_t ram_unset_marker = 256;
 constexpr int32_t rom_empty_marker = 257;
 constexpr std::size_t bytes_per_row = 4;
-
-std::string with_extension(const std::string& source_path, const char* extension) {
-    std::filesystem::path path(source_path);
-    path.replace_extension(extension);
-    return path.string();
-}
 
 std::string hex(int64_t value, int digits) {
     char text[24];
@@ -56,12 +49,6 @@ std::string error_text(int32_t code, int32_t line_number) {
 }
 
 }  // namespace
-
-std::string listing_path_of(const std::string& source_path) { return with_extension(source_path, ".lst"); }
-
-std::string module_path_of(const std::string& source_path, bool rom) {
-    return with_extension(source_path, rom ? ".rom" : ".ram");
-}
 
 MemoryImageFile module_image(const Assembly& assembly, const std::string& source_name) {
     const bool rom = assembly.in_rom();

@@ -4,17 +4,12 @@
 #include <string>
 
 #include "assembler_editor/asm/assembler.h"
+#include "assembler_editor/asm/output_paths.h"
 #include "common/memory_image_file.h"
 
 namespace ondrakite::assembler {
 
 inline constexpr const char* rom_module_header = "ONDRAKITE ROM FILE Version 1.0.0.0";
-
-// The source path with its extension replaced: /a/prog.asm -> /a/prog.lst; a name without
-// one gains it (/a/prog -> /a/prog.lst). Folders are never cut.
-std::string listing_path_of(const std::string& source_path);
-// prog.rom for code below $4000, else prog.ram.
-std::string module_path_of(const std::string& source_path, bool rom);
 
 // The module of an assembly with code: the lowest to the highest assembled address, gaps
 // between its blocks holding the RAM or ROM marker; the comment is the source's file name.
