@@ -2,6 +2,7 @@
 // The real dialogs, shown modally over the active window.
 #include "platform/dialog_provider.h"
 #include <QFileDialog>
+#include <QInputDialog>
 #include <memory>
 
 class QMessageBox;
@@ -21,6 +22,7 @@ public:
 std::unique_ptr<QMessageBox> make_message_box(const MessageBoxRequest& request);
 // The result of the button pressed in a box made by make_message_box.
 int message_box_answer(const QMessageBox& box, const MessageBoxRequest& request);
+std::unique_ptr<QInputDialog> make_input_dialog(const InputBoxRequest& request);
 std::unique_ptr<QFileDialog> make_file_dialog(const FileDialogRequest& request);
 
 }  // namespace ondrakite

@@ -142,4 +142,11 @@ const QPixmap& resource_picture(int id) {
     return found->second;
 }
 
+QIcon unfaded_icon(const QPixmap& picture) {
+    QIcon icon;
+    icon.addPixmap(picture, QIcon::Normal);
+    icon.addPixmap(picture, QIcon::Disabled);
+    return icon;
+}
+
 }  // namespace ondrakite

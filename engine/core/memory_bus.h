@@ -12,6 +12,10 @@
 
 namespace ondrakite {
 
+// A write to output port n narrates message output_port_narration_base + n, which names
+// the port and its device, with the port's address.
+inline constexpr int16_t output_port_narration_base = 300;
+
 namespace bus_detail {
 void read_input_port(Machine& machine, EngineHooks& hooks);
 void write_outside_ram(Machine& machine, EngineHooks& hooks, int32_t value);

@@ -44,8 +44,15 @@ QWidget* raise_mdi_child(QMdiArea& area, const QString& form_name,
                                 pixels_to_twips(corner.y()) + (beside != nullptr ? down_twips : 0),
                                 true);
     }
-    area.setActiveSubWindow(child);
+    bring_mdi_child_to_front(area, *child);
     return child->widget();
+}
+
+void bring_mdi_child_to_front(QMdiArea& area, QMdiSubWindow& child) {
+    if (child.isMinimized()) child.showNormal();
+    area.setActiveSubWindow(&child);
+    child.raise();
+    if (QWidget* form = child.widget()) form->setFocus(Qt::OtherFocusReason);
 }
 
 bool close_mdi_child(QMdiArea& area, const QString& form_name) {

@@ -42,11 +42,13 @@ protected:
 private:
     std::string message_text(int number) const;
     void find_in_log();
+    void show_log_end();
 
     PanelContext& context_;
     QToolBar* toolbar_ = nullptr;
     QTextEdit* message_table_ = nullptr;
     QStatusBar* status_bar_ = nullptr;
+    bool following_end_ = false;  // the view keeps the end of the log in sight
 };
 
 MessageWindow* open_message_window(PanelContext& context);

@@ -158,7 +158,7 @@ QPushButton* SwitchPanel::button(PanelControl control) const {
 void SwitchPanel::show_button(PanelControl control, int32_t picture_id) {
     QPushButton* push = button(control);
     if (!push) return;
-    push->setIcon(QIcon(resource_picture(picture_id)));
+    push->setIcon(unfaded_icon(resource_picture(picture_id)));
     push->setProperty("picture_id", picture_id);
 }
 

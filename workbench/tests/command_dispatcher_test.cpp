@@ -73,6 +73,23 @@ TEST_F(DispatcherTest, AnOpenWindowIsLeftAsItIs) {
     EXPECT_EQ(walker->pos(), QPoint(30, 40));
 }
 
+// A window hidden under another (or minimised) comes to the front with the focus when it is
+// asked for again, by its menu word or its toolbar word.
+TEST_F(DispatcherTest, AnOpenWindowAskedForAgainComesToTheFront) {
+    window.show();
+    dispatcher.run_command("Display Memory Map");
+    QMdiSubWindow* walker = windows.frame("mDisplay");
+    dispatcher.run_command("Display CPU registers");
+    ASSERT_EQ(window.mdi_area()->activeSubWindow(), windows.frame("rdisplay"));
+    dispatcher.run_command("Memory Map");
+    EXPECT_EQ(window.mdi_area()->activeSubWindow(), walker);
+    EXPECT_EQ(window.mdi_area()->subWindowList(QMdiArea::StackingOrder).last(), walker);
+    walker->showMinimized();
+    dispatcher.run_command("Display Memory Map");
+    EXPECT_FALSE(walker->isMinimized());
+    EXPECT_EQ(window.mdi_area()->activeSubWindow(), walker);
+}
+
 TEST_F(DispatcherTest, LoadRamAndLoadRomSetTheModuleKind) {
     dispatcher.run_command("Load ROM");
     EXPECT_EQ(dispatcher.load_ram_mode(), "ROM");

@@ -1,9 +1,11 @@
 #include "workbench/help_viewer.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -52,6 +54,46 @@ TEST(HelpFile, SearchPutsKeywordsThatBeginWithTheTextFirst) {
     }
 }
 
+// A newcomer finds the instruction set by mnemonic and by opcode, the first program, the
+// device addresses and the errors through the search.
+TEST(HelpFile, TheInstalledHelpTeachesTheMachine) {
+    QFile file(installed_help());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const HelpFile help = parse_help_file(QString::fromUtf8(file.readAll()));
+    const struct {
+        const char* typed;
+        const char* topic;
+        const char* text;
+    } cases[] = {
+        {"LDA", "The instruction set", "| LDA | Immediate | $90 | 2 | Z N |"},
+        {"$9D", "The instruction set", "| STA | Indirect Postindexed | $9D | 3 | none |"},
+        {"bldsp", "The instruction set", "| BLDSP | Big Immediate | $50 | 3 | none |"},
+        {"$F020", "Port addresses", "| 0 | $F000 | 8-bit switch bank | $F020 | 8-LED display |"},
+        {"first program", "Your first program", "| $4002 | $99 $F0 $20 | STA $F020"},
+        {"Enter", "What Enter does", "It does not advance the address"},
+        {"state machine", "State machine errors", "load the stack pointer with BLDSP"},
+        {"Preindexed", "Addressing modes", "LDA [$5000, X]"},
+        {"breakpoint", "The memory walker and breakpoints", "with STEP in the status bar"},
+    };
+    for (const auto& c : cases) {
+        const QList<KeywordMatch> found = search_help_keywords(help, c.typed);
+        ASSERT_FALSE(found.isEmpty()) << c.typed;
+        const HelpTopic& topic = help.topics[found[0].topic];
+        EXPECT_EQ(topic.title, c.topic) << c.typed;
+        EXPECT_TRUE(topic.text.contains(c.text)) << c.typed;
+    }
+    // One table row for each of the 79 opcodes, none twice.
+    QStringList opcodes;
+    for (const HelpTopic& topic : help.topics)
+        if (topic.title == "The instruction set")
+            for (const QString& line : topic.text.split('\n'))
+                if (line.startsWith("| ") && line.section('|', 3, 3).trimmed().startsWith('$'))
+                    opcodes << line.section('|', 3, 3).trimmed();
+    EXPECT_EQ(opcodes.size(), 79);
+    opcodes.removeDuplicates();
+    EXPECT_EQ(opcodes.size(), 79);
+}
+
 TEST(HelpViewer, TypingAKeywordOfTheInstalledHelpShowsItsTopic) {
     HelpViewer viewer;
     viewer.open_help_file(installed_help());
@@ -74,6 +116,18 @@ TEST(HelpViewer, MissingHelpFileIsReportedInTheViewer) {
     viewer.open_help_file("/nonexistent/help/zelko.hlp");
     EXPECT_TRUE(viewer.findChild<QTextBrowser*>("topic_text")->toPlainText().contains("cannot be read"));
     EXPECT_EQ(viewer.findChild<QListWidget*>("keyword_list")->count(), 0);
+}
+
+TEST(HelpViewer, OpensWhollyOnTheScreen) {
+    show_help_search(installed_help());
+    QWidget* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "help_viewer" && w->isVisible()) viewer = w;
+    ASSERT_NE(viewer, nullptr);
+    const QRect free = viewer->screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(viewer->geometry())) << free.width() << "x" << free.height();
+    EXPECT_GE(viewer->width(), 600);  // still room to read
+    viewer->close();
 }
 
 TEST(HelpViewer, ShowHelpSearchOpensOneWindow) {

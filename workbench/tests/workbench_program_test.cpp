@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTextEdit>
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -72,6 +73,21 @@ TEST_F(WorkbenchProgramTest, StartsWithTheLearnersLayout) {
     // Every window stays inside the main window's area as the first layout gives it.
     for (QMdiSubWindow* child : window.mdi_area()->subWindowList())
         EXPECT_LE(child->geometry().right(), 800) << child->widget()->objectName().toStdString();
+}
+
+// In an 800 x 600 main window every window of the first layout is wholly in sight, and the
+// message window has room for at least eight lines of narration.
+TEST_F(WorkbenchProgramTest, TheFirstLayoutFitsAndLeavesRoomToRead) {
+    ASSERT_EQ(start(), StartupResult::running);
+    window.resize(800, 600);
+    window.show();
+    settle();
+    const QRect area = window.mdi_area()->viewport()->rect();
+    for (QMdiSubWindow* child : window.mdi_area()->subWindowList())
+        EXPECT_TRUE(area.contains(child->geometry())) << child->widget()->objectName().toStdString();
+    auto* log = program.windows().frame("message")->findChild<QTextEdit*>("message_table");
+    ASSERT_NE(log, nullptr);
+    EXPECT_GE(log->viewport()->height(), 8 * log->fontMetrics().lineSpacing());
 }
 
 TEST_F(WorkbenchProgramTest, AWindowOfTheDefaultProjectThatFailsEndsTheRestoreNotTheProgram) {
