@@ -191,7 +191,10 @@ void Form1::refresh_indicators() {
     clock_panel_->setText(QTime::currentTime().toString("HH:mm"));
 }
 
-void Form1::set_status(const QString& text) { status_line_->setText(text); }
+void Form1::set_status(const QString& text) {
+    status_line_->setText(text);
+    status_line_->setToolTip(text);  // a long error text is cut at the window's edge
+}
 
 QString Form1::status_text() const { return status_line_->text(); }
 
