@@ -23,7 +23,7 @@ QString listing_of(const QString& source) {
 }
 
 std::optional<QString> ask_open_file() {
-    return show_open_dialog(QString(), assembler_file_filter, ofn::file_must_exist | ofn::hide_read_only);
+    return show_open_dialog("Open", assembler_file_filter, ofn::file_must_exist | ofn::hide_read_only);
 }
 
 // The file's 8-bit text with its line ends as the box keeps them.
@@ -110,7 +110,7 @@ bool Form1::Save_File() {
 }
 
 bool Form1::Save_File_As() {
-    std::optional<QString> chosen = show_save_dialog(QString(), assembler_file_filter, ofn::overwrite_prompt);
+    std::optional<QString> chosen = show_save_dialog("Save As", assembler_file_filter, ofn::overwrite_prompt);
     if (!chosen) return true;  // cancelled: nothing changes
     if (chosen->isEmpty()) return true;
     if (QFileInfo(*chosen).suffix().isEmpty()) *chosen += ".asm";  // the default extension
