@@ -24,4 +24,7 @@ inline constexpr int picture_segments_all = 8127;
 inline constexpr int picture_digit_zero = 100;
 inline constexpr int picture_digit_blank = 117;
 
+// 288 x 23: the keypad's glyph strip (platform/keypad_glyph_strip.h).
+inline constexpr int picture_keypad_glyph_strip = 8500;
+
 }  // namespace ondrakite

@@ -8,6 +8,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/keypad_glyph_strip.h"
+
 namespace ondrakite {
 namespace {
 
@@ -124,6 +126,7 @@ QPixmap draw_picture(int id) {
     case picture_lever_up: return draw_lever(true, std::nullopt);
     case picture_switch_down: return draw_lever(false, QColor(220, 0, 0));
     case picture_switch_up: return draw_lever(true, QColor(0, 190, 0));
+    case picture_keypad_glyph_strip: return draw_keypad_glyph_strip();
     default: break;
     }
     if (id >= picture_segments_none && id <= picture_segments_all) {

@@ -3,16 +3,16 @@
 #include "common/file_paths.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/wait_cursor.h"
+#include "platform/whole_file.h"
 #include "workbench/project_windows.h"
 #include "workbench/recent_files.h"
 #include "workbench/settings_file.h"
 #include "workbench/window_registry.h"
 #include "workbench/workbench_state.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QMainWindow>
-#include <QSaveFile>
 
 namespace ondrakite {
 
@@ -24,21 +24,7 @@ const QString save_project_title = QStringLiteral("Save Project");
 
 bool exists(const QString& path) { return file_exists(path.toStdString()) == -1; }
 
-// The hourglass over the main window while a save runs.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 }  // namespace
-
-bool write_file_whole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return false;
-    return file.commit();
-}
 
 ProjectCommands::ProjectCommands(WorkbenchState& state, QMainWindow& main_window, WindowRegistry& registry,
                                  std::function<void()> refresh_recent_files_menu)
@@ -197,7 +183,7 @@ void ProjectCommands::save_project() {
                     "MASTER DEFAULT project.  Do you still want to save the open project?",
                     mb::yes_no | mb::critical | mb::default_button2, save_project_title) != id_yes)
         return;
-    const WaitCursor hourglass;
+    const ScreenWaitCursor hourglass;
     ProjectTail tail = kept_entries();
     tail.char_rom = state_.current_char_rom_path;
     write_project(ProjectWriter::save, tail);

@@ -64,7 +64,4 @@ private:
     std::function<void()> refresh_recent_files_menu_;
 };
 
-// Replaces `path` with `bytes` in one step: the old file stays whole when the write fails.
-bool write_file_whole(const QString& path, const QByteArray& bytes);
-
 }  // namespace ondrakite

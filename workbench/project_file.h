@@ -2,6 +2,8 @@
 // The project file: which windows are open, where they stand and how large they are, the
 // character ROM image in use and the multimedia lab. An INI-shaped text with CR LF line
 // ends, read through the private-profile functions.
+#include "common/port_tables.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -64,7 +66,6 @@ RestorePlan read_restore_plan(const QString& project_path);
 ProjectTail read_project_tail(const QString& project_path);
 
 // Where a restored window plugs its device in, if it has one.
-enum class PortSide { none, input, output };
 struct RestorePlug {
     PortSide side = PortSide::none;
     int port = 0;

@@ -10,12 +10,15 @@
 #include "workbench/tests/commands_fixture.h"
 #include "workbench/workbench_state.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -118,6 +121,42 @@ TEST_F(WorkbenchProgramTest, MenusAndToolbarReachTheWindows) {
     EXPECT_EQ(dialogs.message_boxes[0].title, "Configure Main Input Device");
 }
 
+// The keypad is the other primary device: it opens only while the switch panel is closed,
+// and then the switch panel is refused in its turn.
+TEST_F(WorkbenchProgramTest, HexKeyboardOpensTheKeypadOnceTheSwitchPanelIsClosed) {
+    ASSERT_EQ(start(), StartupResult::running);
+    program.windows().close("CPU_Panel");
+    settle();
+    ASSERT_FALSE(state.machine.switch_panel_open());
+    program.run_command("Hex Keyboard");
+    EXPECT_TRUE(program.windows().is_open("Hex_Key_Pad"));
+    EXPECT_TRUE(state.machine.keypad_open());
+    EXPECT_EQ(program.windows().frame("Hex_Key_Pad")->pos(), QPoint(0, 0));
+    EXPECT_TRUE(dialogs.message_boxes.empty());
+    program.run_command("Switch Panel");
+    ASSERT_EQ(dialogs.message_boxes.size(), 1u);
+    EXPECT_EQ(dialogs.message_boxes[0].text,
+              "Sorry, the Hex Key pad is active. You can only have one primary device on the screen at any one time.");
+    EXPECT_FALSE(program.windows().is_open("CPU_Panel"));
+}
+
+TEST_F(WorkbenchProgramTest, AProjectRestoresTheKeypadReadyToPowerOn) {
+    ASSERT_EQ(start(), StartupResult::running);
+    const QString path = install.root + "/project/keypad.prj";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(" ZeLkoComputer Project File\r\n[Menu 1]\r\nName=Hex_Key_Pad\r\n[No_of_Menus]\r\nCount= 1\r\n");
+    file.close();
+    dialogs.answer_file(path);
+    program.run_command("Open Project");
+    EXPECT_EQ(open_forms(), QStringList({"Hex_Key_Pad"}));
+    EXPECT_TRUE(state.machine.keypad_open());
+    EXPECT_FALSE(state.machine.switch_panel_open());
+    program.windows().frame("Hex_Key_Pad")->widget()->findChild<QPushButton*>("Power_Switch")->click();
+    EXPECT_EQ(state.machine.power_on, 1);
+    EXPECT_EQ(state.machine.machine_mode, MachineMode::reset);
+}
+
 TEST_F(WorkbenchProgramTest, ASavedLayoutComesBackAsItWas) {
     ASSERT_EQ(start(), StartupResult::running);
     program.windows().frame("mDisplay")->move(45, 30);
@@ -141,6 +180,39 @@ TEST_F(WorkbenchProgramTest, ASavedLayoutComesBackAsItWas) {
     EXPECT_EQ(open_forms().size(), 7);
     EXPECT_EQ(state.machine.output_ports[0].plugged, 1);
     EXPECT_EQ(program.recent_files_menu()->path_of(1), install.root + "/project/mine.prj");
+}
+
+TEST_F(WorkbenchProgramTest, TheModuleToolsJoinTheCommandsAndTheProjects) {
+    ASSERT_EQ(start(), StartupResult::running);
+    const struct { const char* word; const char* form; } words[] = {
+        {"Save RAM", "Save_Ram"}, {"Load ROM", "LoadRAM"}, {"EPROM Burner", "romdrive"}, {"Swap Eprom", "RomSwap"}};
+    for (const auto& w : words) {
+        program.run_command(w.word);
+        EXPECT_TRUE(program.windows().is_open(w.form)) << w.word;
+    }
+    EXPECT_EQ(program.windows().frame("LoadRAM")->widget()->windowTitle(), "Load ROM Modules");
+    program.run_command("Purge RAM");
+    auto* purge = window.findChild<QWidget*>("purgeram");
+    ASSERT_NE(purge, nullptr);
+    EXPECT_TRUE(purge->isWindow());
+    EXPECT_EQ(purge->windowTitle(), "Purge RAM");
+
+    // Of these only Load RAM, Save RAM and the older EPROM swap are recorded and restored.
+    program.windows().open("epromswp");
+    dialogs.answer_file(install.root + "/project/tools.prj");
+    program.run_command("Save Project As");
+    QStringList saved;
+    for (const ProjectWindow& w : read_restore_plan(install.root + "/project/tools.prj").windows) saved << w.tag;
+    for (const char* tag : {"LoadRAM", "Save_Ram", "epromswp"}) EXPECT_TRUE(saved.contains(tag)) << tag;
+    for (const char* form : {"romdrive", "RomSwap"}) EXPECT_FALSE(saved.contains(form)) << form;
+
+    dialogs.answer_message_box(id_yes);
+    program.run_command("Close Project");
+    settle();
+    dialogs.answer_file(install.root + "/project/tools.prj");
+    program.run_command("Open Project");
+    for (const char* form : {"LoadRAM", "Save_Ram", "epromswp"}) EXPECT_TRUE(program.windows().is_open(form)) << form;
+    for (const char* form : {"romdrive", "RomSwap"}) EXPECT_FALSE(program.windows().is_open(form)) << form;
 }
 
 // The engine seam owns the quitting state: the main window's close and an Exit that ends the
@@ -169,4 +241,44 @@ TEST_F(WorkbenchProgramTest, CloseAndExitQuitTheEngineSeam) {
         EXPECT_EQ(case_program.hooks().quitting(), c.quits) << c.how << " " << c.answer;
         EXPECT_EQ(case_state.machine.power_on, c.quits ? 0 : 1) << c.how << " " << c.answer;
     }
+}
+
+// The port maps and the input devices through the real window table: the dispatcher's words
+// open the maps, a tick opens its device, a project restores and plugs the devices, and
+// closing the project unloads them with the maps open.
+TEST_F(WorkbenchProgramTest, PortMapsAndInputDevicesByEveryRoad) {
+    ASSERT_EQ(start(), StartupResult::running);
+    program.run_command("Input Ports");
+    program.run_command("Output Ports");
+    QWidget* inputs = window.mdi_area()->findChild<QWidget*>("In_Port_Map");
+    ASSERT_NE(inputs, nullptr);
+    ASSERT_TRUE(program.windows().is_open("Out_Port_Map"));
+    EXPECT_TRUE(program.windows().frame("Out_Port_Map")->widget()->findChild<QAbstractButton*>("port_0_select")->isChecked());
+    inputs->findChild<QAbstractButton*>("port_8_select")->click();
+    EXPECT_TRUE(program.windows().is_open("Keyboard"));
+    EXPECT_EQ(state.machine.input_ports[8].plugged, 1);
+
+    const QString path = install.root + "/project/devices.prj";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(" ZeLkoComputer Project File\r\n"
+               "[Menu 1]\r\nName=switch_8\r\nTop= 3000\r\nLeft= 0\r\nHeight= 900\r\nWidth= 4200\r\n"
+               "[Menu 2]\r\nName=big_red\r\n[Menu 3]\r\nName=calc\r\n[Menu 4]\r\nName=In_Port_Map\r\n"
+               "[No_of_Menus]\r\nCount= 4\r\n");
+    file.close();
+    state.current_project.path = path;
+    program.projects().restore_project_windows();
+    for (const char* tag : {"switch_8", "big_red", "calc"}) EXPECT_TRUE(program.windows().is_open(tag)) << tag;
+    for (int port : {0, 2, 7, 8}) EXPECT_EQ(state.machine.input_ports[port].plugged, 1) << port;
+    EXPECT_EQ(state.machine.output_ports[7].plugged, 1);
+
+    dialogs.answer_message_box(id_yes);
+    program.run_command("Close Project");
+    settle();
+    EXPECT_TRUE(open_forms().isEmpty());
+    for (int port = 0; port < 16; ++port) {
+        EXPECT_EQ(state.machine.input_ports[port].plugged, 0) << port;
+        EXPECT_EQ(state.machine.output_ports[port].plugged, 0) << port;
+    }
+    EXPECT_EQ(state.machine.windows.input_port_map_open, 0);
 }
