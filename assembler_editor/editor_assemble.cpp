@@ -37,8 +37,12 @@ void Form1::Assemble() {
         set_status(" ");
         return;
     }
-    // The listing shown is never assembled: its source comes back first.
+    // The listing shown is never assembled: its source comes back first, or nothing is done.
     if (!saved_source_path_.isEmpty()) View_source_file();
+    if (!saved_source_path_.isEmpty()) {
+        set_status(" ");
+        return;
+    }
 
     if (exists(source_path_)) {
         if (!Save_File()) return;

@@ -51,6 +51,20 @@ TEST_F(Assembling, AnErrorIsReportedAndTheCaretGoesToItsLine) {
     EXPECT_EQ(caret_line(), 5);
 }
 
+TEST_F(Assembling, AListingWhoseSourceIsGoneIsNotAssembled) {
+    open(write("gone.asm", program));
+    window->Assemble();
+    window->View_List_File();
+    const QByteArray listing = read(file("gone.lst"));
+    QFile::remove(file("gone.asm"));
+    window->Assemble();
+    ASSERT_EQ(dialogs.message_boxes.size(), 1u);
+    EXPECT_EQ(dialogs.message_boxes[0].text, " I can not open the file :" + file("gone.asm"));
+    EXPECT_EQ(read(file("gone.lst")), listing);
+    EXPECT_FALSE(QFileInfo::exists(file("gone.asm")));
+    EXPECT_EQ(window->status_text(), " ");
+}
+
 TEST_F(Assembling, AnErrorOnLineOneLeavesTheCaretAtTheStart) {
     open(write("one.asm", "  FOO\r\n  .END\r\n"));
     box().moveCursor(QTextCursor::End);
