@@ -4,12 +4,18 @@ namespace ondrakite {
 
 namespace {
 
-// Two-colour palette: index 0 white paper, index 1 black ink.
-const QList<QRgb> sheet_colours = {qRgb(255, 255, 255), qRgb(0, 0, 0)};
+// The palette of an 8-bit bitmap: index 0 white paper, index 1 black ink, the rest unused
+// (black). A table of 16 colours or fewer would be written as a 4-bit bitmap.
+QList<QRgb> sheet_colours() {
+    QList<QRgb> colours(256, qRgb(0, 0, 0));
+    colours[0] = qRgb(255, 255, 255);
+    return colours;
+}
 
 QImage white_picture(int width, int height) {
     QImage picture(width, height, QImage::Format_Indexed8);
-    picture.setColorTable(sheet_colours);
+    static const QList<QRgb> colours = sheet_colours();
+    picture.setColorTable(colours);
     picture.fill(0);
     return picture;
 }

@@ -26,7 +26,9 @@ void copy_glyph_to_sheet(CharRomImage& sheet, const QImage& cell, int x, int y);
 // j (1..8) it calls after_row(12 j), the burner window's progress.
 CharRomImage burn_char_rom(const GlyphTable& table, const std::function<void(int)>& after_row = {});
 
-// Saves the sheet as an 8-bit palette Windows bitmap, replacing any file of that name.
+// Saves the sheet as an 8-bit palette Windows bitmap (one byte a pixel, 256 palette
+// entries: 0 white, 1 black), as the character ROM images in use are, replacing any file of
+// that name.
 bool save_char_rom(const CharRomImage& sheet, const QString& path);
 
 }  // namespace ondrakite

@@ -85,19 +85,20 @@ MessageWindow::MessageWindow(PanelContext& context)
 
 MessageWindow::~MessageWindow() { unload_if_open(); }
 
-std::string MessageWindow::message_text(int number) const {
-    // The profile functions find the file without regard to case; the spelling is the
-    // shell's, so that both read the same file even where two spellings exist.
-    const QString file = context_.config_folder + "/ZELKO.INI";
-    return get_private_profile_string("Message Section", QString("Message_Field_%1").arg(number),
-                                      QString(), narration_buffer_size, file)
+std::string MessageWindow::message_text(const ProfileSnapshot& texts, int number) {
+    return texts.get_string("Message Section", QString("Message_Field_%1").arg(number), QString(),
+                            narration_buffer_size)
         .toStdString();
 }
 
 void MessageWindow::post_step_message(int16_t title, int16_t detail, int16_t comment,
                                       int32_t address) {
     if (!context_.machine.message_window_open()) return;
-    const auto pieces = compose_step_message([this](int number) { return message_text(number); },
+    // One reading of the settings file for the message's texts. The profile functions find
+    // the file without regard to case; the spelling is the shell's, so that both read the
+    // same file even where two spellings exist.
+    const ProfileSnapshot texts = ProfileSnapshot::read(context_.config_folder + "/ZELKO.INI");
+    const auto pieces = compose_step_message([&texts](int number) { return message_text(texts, number); },
                                              title, detail, comment, context_.machine.cpu, address);
     for (const NarrationPiece& piece : pieces) {
         // Always at the end, whatever the user selected.
