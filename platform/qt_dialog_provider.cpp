@@ -1,9 +1,11 @@
 #include "platform/qt_dialog_provider.h"
 
 #include "platform/file_dialog.h"
+#include "platform/font_dialog.h"
 #include "platform/message_box.h"
 #include <QApplication>
 #include <QDir>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -130,6 +132,17 @@ std::optional<QString> QtDialogProvider::file_dialog(const FileDialogRequest& re
 bool QtDialogProvider::printer_dialog(QPrinter& printer) {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace ondrakite
+
+namespace ondrakite {
+
+std::optional<FontChoice> QtDialogProvider::font_dialog(const FontDialogRequest& request) {
+    QFontDialog dialog(font_from_choice(request.initial), QApplication::activeWindow());
+    dialog.setOption(QFontDialog::DontUseNativeDialog, true);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return choice_from_font(dialog.selectedFont());
 }
 
 }  // namespace ondrakite

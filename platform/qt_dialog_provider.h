@@ -15,6 +15,7 @@ public:
     std::optional<QString> input_box(const InputBoxRequest& request) override;
     std::optional<QString> file_dialog(const FileDialogRequest& request) override;
     bool printer_dialog(QPrinter& printer) override;
+    std::optional<FontChoice> font_dialog(const FontDialogRequest& request) override;
 };
 
 // The boxes set up but not shown, so that tests can look at them.
