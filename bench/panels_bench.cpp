@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     SwitchPanel* panel = open_switch_panel(context);
     RegisterDisplay* registers = open_register_display(context);
     registers->parentWidget()->move(520, 0);
-    DeviceWindowContext devices{machine, hooks.output_ports(), hooks.port_monitor()};
+    DeviceWindowContext devices{machine, hooks.output_ports(), hooks.port_monitor(), hooks.input_ports(), hooks};
     open_device_window("led1_display", devices, area, 0, 4200);
     click(panel, "Power_Switch");
     int32_t address = 0x4100;

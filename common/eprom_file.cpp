@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "common/file_paths.h"
 #include "common/text_numbers.h"
 
 namespace ondrakite {
@@ -38,6 +39,7 @@ ImageFileStatus read_eprom(std::istream& in, EpromFile& eprom) {
 }
 
 ImageFileStatus read_eprom_file(const std::string& path, EpromFile& eprom) {
+    if (!names_regular_file(path)) return ImageFileStatus::unreadable;
     std::ifstream file(path, std::ios::binary);
     if (!file) return ImageFileStatus::unreadable;
     return read_eprom(file, eprom);

@@ -1,8 +1,8 @@
 #include "common/file_paths.h"
 
+#include <filesystem>
 #include <fstream>
 #include <system_error>
-#include <filesystem>
 
 namespace ondrakite {
 
@@ -13,12 +13,16 @@ constexpr const char* separators = "/\\";
 }  // namespace
 
 int16_t file_exists(const std::string& path) {
-    if (path.empty()) return 0;
-    // A folder opens as a stream on Linux, so it is ruled out first.
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return 0;
+    // A folder opens as a stream on Linux and a FIFO blocks the open, so both are ruled out first.
+    if (!names_regular_file(path)) return 0;
     std::ifstream file(path);
     return file.is_open() ? -1 : 0;
+}
+
+bool names_regular_file(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
 }
 
 std::string parent_path(const std::string& path) {

@@ -9,8 +9,13 @@ namespace ondrakite {
 // same way. None of them changes the current folder.
 
 // -1 when the path names a file that can be opened for reading, else 0 (a folder, an empty
-// path, a missing or unreadable file). Shows nothing and leaves no error behind.
+// path, a missing or unreadable file, a FIFO or device). Shows nothing and leaves no error
+// behind.
 int16_t file_exists(const std::string& path);
+
+// True when the path names a regular file (a link is followed), found without opening it.
+// Readers ask first: opening a FIFO blocks until a writer comes, and a device may never end.
+bool names_regular_file(const std::string& path);
 
 // The text before the last separator; empty when the path holds none.
 std::string parent_path(const std::string& path);

@@ -21,4 +21,14 @@ uint32_t read_hex_field(std::string_view text) {
     return static_cast<uint32_t>(value);
 }
 
+std::optional<uint32_t> read_hex_address_field(std::string_view text) {
+    int digits = 0;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') continue;
+        if (hex_digit_value(c) < 0) break;
+        if (++digits > 8) return std::nullopt;
+    }
+    return read_hex_field(text);
+}
+
 }  // namespace ondrakite

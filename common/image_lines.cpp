@@ -33,9 +33,11 @@ bool holds_start_of_data(std::string_view line) {
 ImageFileStatus read_image_values(ImageLineReader& lines, int32_t start, int32_t end, ImageValueRange range,
                                   std::vector<int32_t>& values) {
     values.clear();
-    if (start < image_lowest_address || end > image_highest_address || start > end)
-        return ImageFileStatus::damaged;
-    const int32_t count = end - start + (range == ImageValueRange::through_end ? 1 : 0);
+    const auto in_table = [](int32_t address) {
+        return address >= image_lowest_address && address <= image_highest_address;
+    };
+    if (!in_table(start) || !in_table(end)) return ImageFileStatus::damaged;
+    const int32_t count = std::max(0, end - start + (range == ImageValueRange::through_end ? 1 : 0));
 
     std::vector<int32_t> read;
     read.reserve(static_cast<std::size_t>(count));
@@ -46,7 +48,7 @@ ImageFileStatus read_image_values(ImageLineReader& lines, int32_t start, int32_t
         // "END OF DATA" where a value belongs means the file is short, not a value of 0.
         if (line.find(end_of_data_line) != std::string::npos) return ImageFileStatus::damaged;
         const auto value = leading_number(line);
-        if (!value || *value < 0 || *value > image_highest_value) return ImageFileStatus::damaged;
+        if (!value) return ImageFileStatus::damaged;
         read.push_back(*value);
     }
     values = std::move(read);

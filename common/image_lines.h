@@ -22,8 +22,6 @@ inline constexpr const char* end_of_data_line = "END OF DATA";
 // Lowest and highest address a file may name: the whole cell table.
 inline constexpr int32_t image_lowest_address = 0;
 inline constexpr int32_t image_highest_address = 0x10000;
-// Largest value a value line may hold: rom_empty_value.
-inline constexpr int32_t image_highest_value = 257;
 
 // Reads one whole line at a time, with its CR LF (or a bare LF) taken off.
 class ImageLineReader {
@@ -47,9 +45,11 @@ bool holds_start_of_data(std::string_view line);
 // the addresses before end only.
 enum class ImageValueRange { through_end, before_end };
 
-// Checks the range before anything is read, then reads the value lines into values. The
-// range must lie inside the cell table with start <= end, and every value line must be
-// present and hold 0-257 ("END OF DATA" in its place is a missing line). Unless the whole range was read, values is left empty.
+// Checks the range before anything is read, then reads the value lines into values. Start
+// and end must lie inside the cell table; end < start reads no line and loads nothing. Every
+// value line must be present ("END OF DATA" in its place is a missing line) and its number
+// fit 32 bits: memory holds what programs compute (unset RAM shifted is 512), and a file
+// saved from it must load again. Unless the whole range was read, values is left empty.
 ImageFileStatus read_image_values(ImageLineReader& lines, int32_t start, int32_t end, ImageValueRange range,
                                   std::vector<int32_t>& values);
 

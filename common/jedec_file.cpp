@@ -1,11 +1,13 @@
 #include "common/jedec_file.h"
 
+#include "common/file_paths.h"
 #include "common/hex_format.h"
 #include "common/text_numbers.h"
 
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <string>
 
 namespace ondrakite {
 
@@ -23,28 +25,67 @@ int32_t jedec_row_value(std::string_view line) {
 
 namespace {
 
-// One line without its CR LF (or LF) end; an empty text past the end of the file.
-std::string next_line(std::istream& in) {
-    std::string line;
-    std::getline(in, line);
+// One line without its CR LF (or LF) end; false past the end of the file.
+bool next_line(std::istream& in, std::string& line) {
+    if (!std::getline(in, line)) {
+        line.clear();
+        return false;
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
+    return true;
+}
+
+enum class BlockRows { complete, cut_short };
+
+// Reads the blocks after the header by position: a label, then 15 rows. Missing rows read
+// as 0; the answer says whether every row was there.
+BlockRows read_glyph_blocks(std::istream& in, GlyphTable& table) {
+    bool complete = true;
+    std::string line;
+    for (auto& glyph : table) {
+        next_line(in, line);  // the label: blocks are taken by position alone
+        for (auto& row : glyph) {
+            if (!next_line(in, line) || line.find("END OF DATA") != std::string::npos) complete = false;
+            row = jedec_row_value(line);
+        }
+    }
+    return complete ? BlockRows::complete : BlockRows::cut_short;
+}
+
+bool holds_header(std::istream& in) {
+    std::string line;
+    next_line(in, line);
+    return line.find(jedec_header) != std::string::npos;
 }
 
 }  // namespace
 
 bool read_jedec(std::istream& in, GlyphTable& table) {
-    if (next_line(in).find(jedec_header) == std::string::npos) return false;
-    for (auto& glyph : table) {
-        next_line(in);  // the label: blocks are taken by position alone
-        for (auto& row : glyph) row = jedec_row_value(next_line(in));
-    }
+    if (!holds_header(in)) return false;
+    read_glyph_blocks(in, table);
     return true;
 }
 
 bool read_jedec_file(const std::string& path, GlyphTable& table) {
+    if (!names_regular_file(path)) return false;
     std::ifstream in(path, std::ios::binary);
     return in && read_jedec(in, table);
+}
+
+GlyphFileStatus load_glyph_file(std::istream& in, GlyphTable& table) {
+    if (!holds_header(in)) return in.bad() ? GlyphFileStatus::unreadable : GlyphFileStatus::not_a_glyph_file;
+    GlyphTable read{};
+    if (read_glyph_blocks(in, read) == BlockRows::cut_short)
+        return in.bad() ? GlyphFileStatus::unreadable : GlyphFileStatus::cut_short;
+    table = read;
+    return GlyphFileStatus::loaded;
+}
+
+GlyphFileStatus load_glyph_file(const std::string& path, GlyphTable& table) {
+    if (!names_regular_file(path)) return GlyphFileStatus::unreadable;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return GlyphFileStatus::unreadable;
+    return load_glyph_file(in, table);
 }
 
 void write_jedec(std::ostream& out, const GlyphTable& table) {

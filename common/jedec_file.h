@@ -34,6 +34,18 @@ int32_t jedec_row_value(std::string_view line);
 bool read_jedec(std::istream& in, GlyphTable& table);
 bool read_jedec_file(const std::string& path, GlyphTable& table);
 
+enum class GlyphFileStatus {
+    loaded,            // the header and all 512 glyphs' rows were read
+    unreadable,        // no regular file that can be opened
+    not_a_glyph_file,  // the first line lacks the header
+    cut_short,         // the file ends (or says "END OF DATA") before the last glyph's last row
+};
+
+// The strict reading, for a reader that must not take blank glyphs for missing ones: only a
+// loaded file changes the table.
+GlyphFileStatus load_glyph_file(std::istream& in, GlyphTable& table);
+GlyphFileStatus load_glyph_file(const std::string& path, GlyphTable& table);
+
 // Writes all 512 glyphs in index order, CR LF lines, each value with a sign place and a
 // trailing blank. False when the file cannot be written.
 void write_jedec(std::ostream& out, const GlyphTable& table);

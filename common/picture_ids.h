@@ -24,4 +24,13 @@ inline constexpr int picture_segments_all = 8127;
 inline constexpr int picture_digit_zero = 100;
 inline constexpr int picture_digit_blank = 117;
 
+// 144 x 100 frames of the paper tape machine: 300 and 310 reading out, 400 the punch and
+// 410 the reader waiting, 420-470 the tape running in, 480-510 punching, 520-540 the tape
+// running out.
+inline constexpr int paper_tape_frames[] = {300, 310, 400, 410, 420, 430, 440, 450, 460,
+                                            470, 480, 490, 500, 510, 520, 530, 540};
+
+// 288 x 23: the keypad's glyph strip (platform/keypad_glyph_strip.h).
+inline constexpr int picture_keypad_glyph_strip = 8500;
+
 }  // namespace ondrakite

@@ -21,6 +21,9 @@ inline constexpr int32_t output_port_base = 0xF020;
 using PortTable = std::array<PortRecord, port_count>;  // indexed by port number 0-31
 using PrimaryInputDevices = std::array<PortRecord, 2>;
 
+// Which of the two port tables an entry belongs to, for whatever names a port by side.
+enum class PortSide { none, input, output };
+
 // Entries of primary_input_devices.
 inline constexpr int switch_panel_entry = 0;
 inline constexpr int keypad_entry = 1;

@@ -32,6 +32,22 @@ struct FileDialogRequest {
     QString initial_folder;   // empty: the current folder
 };
 
+// The font dialog's values: what it proposes and what the user chose.
+struct FontChoice {
+    QString name;
+    double size = 0;  // points
+    bool bold = false;
+    bool italic = false;
+    bool strikethrough = false;
+    bool underline = false;
+    bool operator==(const FontChoice&) const = default;
+};
+
+struct FontDialogRequest {
+    FontChoice initial;
+    int flags = 0;  // font_dialog_flags (font_dialog.h)
+};
+
 class DialogProvider {
 public:
     virtual ~DialogProvider() = default;
@@ -43,6 +59,8 @@ public:
     virtual std::optional<QString> file_dialog(const FileDialogRequest& request) = 0;
     // Lets the user choose and set up the printer; true on OK.
     virtual bool printer_dialog(QPrinter& printer) = 0;
+    // The chosen font, std::nullopt when the user cancelled.
+    virtual std::optional<FontChoice> font_dialog(const FontDialogRequest& request) = 0;
 };
 
 // The provider in use (the Qt dialogs unless a test installed its own).

@@ -18,8 +18,31 @@ QStringList qt_name_filters(const QString& filter) {
     return filters;
 }
 
+QString single_filter_extension(const QString& filter, int filter_index) {
+    const QStringList parts = filter.split(u'|');
+    const qsizetype at = 2 * (qsizetype(filter_index) - 1) + 1;
+    if (filter_index < 1 || at >= parts.size()) return {};
+    const QStringList patterns = parts[at].split(u';', Qt::SkipEmptyParts);
+    if (patterns.size() != 1) return {};
+    const QString pattern = patterns[0].trimmed();
+    if (!pattern.startsWith(QStringLiteral("*."))) return {};
+    const QString extension = pattern.mid(2);
+    if (extension.isEmpty() || extension.contains(u'*') || extension.contains(u'?')) return {};
+    return extension;
+}
+
+QString with_filter_extension(const QString& path, const QString& filter, int filter_index) {
+    const QString extension = single_filter_extension(filter, filter_index);
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    if (extension.isEmpty() || name.isEmpty() || name.contains(u'.')) return path;
+    return path + u'.' + extension;
+}
+
 std::optional<QString> show_file_dialog(const FileDialogRequest& request) {
-    return dialog_provider().file_dialog(request);
+    std::optional<QString> chosen = dialog_provider().file_dialog(request);
+    if (chosen && request.kind == FileDialogKind::save)
+        chosen = with_filter_extension(*chosen, request.filter, request.filter_index);
+    return chosen;
 }
 
 namespace {

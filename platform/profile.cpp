@@ -2,6 +2,7 @@
 
 #include "platform/file_names.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <optional>
 
@@ -64,7 +65,10 @@ ParsedLine parse_line(const QByteArray& bytes, const Line& line) {
     return parsed;
 }
 
-bool same_name(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// Names match without regard to case; lookups and the writer fold them alike.
+QString folded(const QString& name) { return name.toCaseFolded(); }
+
+bool same_name(const QString& a, const QString& b) { return folded(a) == folded(b); }
 
 // Where a section and a key stand in the file.
 struct Location {
@@ -97,23 +101,24 @@ Location locate(const QByteArray& bytes, const std::vector<Line>& lines, const Q
     return where;
 }
 
+// Only a regular file is opened: a FIFO would block the open until a writer came.
+bool names_other_than_regular_file(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
 std::optional<QByteArray> read_file(const QString& path) {
+    if (names_other_than_regular_file(path))
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
 }
 
-std::optional<QString> read_value(const QString& section, const QString& key, const QString& file) {
-    const std::optional<QByteArray> bytes = read_file(resolve_path_no_case(file));
-    if (!bytes)
-        return std::nullopt;
-    const Location where = locate(*bytes, split_lines(*bytes), section, key);
-    if (!where.key)
-        return std::nullopt;
-    QString value = where.key_line.value;
+QString without_quotes(const QString& value) {
     if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
-        value = value.mid(1, value.size() - 2);
+        return value.mid(1, value.size() - 2);
     return value;
 }
 
@@ -126,15 +131,60 @@ QByteArray line_end_of(const QByteArray& bytes) {
 
 bool breaks_lines(const QString& text) { return text.contains(u'\n') || text.contains(u'\r'); }
 
+// A name the parser would not give back as written: a reader trims the blanks around it,
+// and a key line beginning with "[" or ";" reads as a section or a comment.
+bool unsafe_name(const QString& section, const QString& key) {
+    return breaks_lines(section) || breaks_lines(key) || key.contains(u'=') || section.contains(u']') ||
+           key.isEmpty() || section != section.trimmed() || key != key.trimmed() || key.startsWith(u'[') ||
+           key.startsWith(u';');
+}
+
 }  // namespace
 
-QString get_private_profile_string(const QString& section, const QString& key,
-                                   const QString& default_value, int buffer_size,
-                                   const QString& file) {
+ProfileSnapshot ProfileSnapshot::read(const QString& file) {
+    const std::optional<QByteArray> bytes = read_file(resolve_path_no_case(file));
+    return bytes ? parse(*bytes) : ProfileSnapshot();
+}
+
+ProfileSnapshot ProfileSnapshot::parse(const QByteArray& bytes) {
+    ProfileSnapshot snapshot;
+    Section* current = nullptr;  // lines before the first section, or in a repeated one, hold no key
+    for (const Line& line : split_lines(bytes)) {
+        const ParsedLine parsed = parse_line(bytes, line);
+        if (parsed.kind == LineKind::section) {
+            current = nullptr;
+            const QString name = folded(parsed.name);
+            if (snapshot.section_index_.contains(name))
+                continue;  // later sections of the same name are not read
+            snapshot.section_index_.insert(name, snapshot.sections_.size());
+            snapshot.sections_.push_back({parsed.name, {}});
+            current = &snapshot.sections_.back();
+        } else if (current && parsed.kind == LineKind::key) {
+            const QString name = folded(parsed.name);
+            if (!current->values.contains(name))
+                current->values.insert(name, without_quotes(parsed.value));
+        }
+    }
+    return snapshot;
+}
+
+std::optional<QString> ProfileSnapshot::value(const QString& section, const QString& key) const {
+    const auto found = section_index_.constFind(folded(section));
+    if (found == section_index_.constEnd())
+        return std::nullopt;
+    const QHash<QString, QString>& values = sections_[*found].values;
+    const auto entry = values.constFind(folded(key));
+    if (entry == values.constEnd())
+        return std::nullopt;
+    return *entry;
+}
+
+QString ProfileSnapshot::get_string(const QString& section, const QString& key, const QString& default_value,
+                                    int buffer_size) const {
     if (buffer_size < 1)
         return {};
     QString value;
-    if (const std::optional<QString> found = read_value(section, key, file)) {
+    if (const std::optional<QString> found = this->value(section, key)) {
         value = *found;
     } else {
         value = default_value;
@@ -145,9 +195,8 @@ QString get_private_profile_string(const QString& section, const QString& key,
     return value;
 }
 
-int get_private_profile_int(const QString& section, const QString& key, int default_value,
-                            const QString& file) {
-    const std::optional<QString> value = read_value(section, key, file);
+int ProfileSnapshot::get_int(const QString& section, const QString& key, int default_value) const {
+    const std::optional<QString> value = this->value(section, key);
     if (!value || value->isEmpty())
         return default_value;
     qsizetype i = 0;
@@ -164,12 +213,32 @@ int get_private_profile_int(const QString& section, const QString& key, int defa
     return static_cast<int>(static_cast<std::uint32_t>(negative ? -number : number));
 }
 
+QStringList ProfileSnapshot::section_names() const {
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(sections_.size()));
+    for (const Section& section : sections_)
+        names << section.name;
+    return names;
+}
+
+QString get_private_profile_string(const QString& section, const QString& key,
+                                   const QString& default_value, int buffer_size,
+                                   const QString& file) {
+    return ProfileSnapshot::read(file).get_string(section, key, default_value, buffer_size);
+}
+
+int get_private_profile_int(const QString& section, const QString& key, int default_value,
+                            const QString& file) {
+    return ProfileSnapshot::read(file).get_int(section, key, default_value);
+}
+
 bool write_private_profile_string(const QString& section, const QString& key,
                                   const QString& value, const QString& file) {
-    if (breaks_lines(section) || breaks_lines(key) || breaks_lines(value) || key.contains(u'=') ||
-        section.contains(u']') || key.trimmed().isEmpty())
+    if (unsafe_name(section, key) || breaks_lines(value))
         return false;
     const QString path = resolve_path_no_case(file);
+    if (names_other_than_regular_file(path))
+        return false;
     QByteArray bytes;
     if (QFile::exists(path)) {
         const std::optional<QByteArray> existing = read_file(path);

@@ -3,9 +3,41 @@
 // written at a time, section and key names matched without regard to case, the caller's
 // default for a missing file, section or key, and writes that leave every other line of
 // the file as it was. The file's own name is matched without regard to case in its folder.
+#include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
 
 namespace ondrakite {
+
+// A profile file read and parsed once, for a series of lookups (a project's windows, the
+// narration texts of one step): each answers as the function of the same name below would
+// for the file as it stood when read. A missing file, or one that is not a regular file (a
+// FIFO would block the open), reads as an empty one.
+class ProfileSnapshot {
+public:
+    ProfileSnapshot() = default;
+    static ProfileSnapshot read(const QString& file);
+    static ProfileSnapshot parse(const QByteArray& bytes);
+
+    QString get_string(const QString& section, const QString& key, const QString& default_value,
+                       int buffer_size) const;
+    int get_int(const QString& section, const QString& key, int default_value) const;
+    // The sections a lookup can find, in file order, spelled as the file spells them.
+    QStringList section_names() const;
+
+private:
+    struct Section {
+        QString name;
+        QHash<QString, QString> values;  // by case-folded key; the first line of a key counts
+    };
+    std::optional<QString> value(const QString& section, const QString& key) const;
+
+    std::vector<Section> sections_;
+    QHash<QString, std::size_t> section_index_;  // by case-folded name; the first section counts
+};
 
 // The value of `key` in `section`, blanks around it and one pair of enclosing quotes
 // removed, or `default_value` with its trailing blanks removed; either way cut to
@@ -23,8 +55,11 @@ int get_private_profile_int(const QString& section, const QString& key, int defa
 // Sets `key` in `section` to `value`, creating the file, the section (appended at the end)
 // or the key (after the section's last key) when missing. Other lines keep their bytes.
 // New lines end like the file's first line (CR LF in a new file). False when the file
-// cannot be written, or when a name or the value would break the file's lines (a line
-// break anywhere, "=" in the key, "]" in the section).
+// cannot be written, when the path names something other than a regular file, when a name
+// or the value would break the file's lines (a line break anywhere, "=" in the key, "]" in
+// the section), or when a name could not be found again (blanks around it, which a reader
+// trims, an empty key, a key beginning with "[" or ";", which reads as a section or a
+// comment).
 bool write_private_profile_string(const QString& section, const QString& key,
                                   const QString& value, const QString& file);
 

@@ -1,10 +1,13 @@
 #include "platform/qt_dialog_provider.h"
 
 #include "platform/file_dialog.h"
+#include "platform/font_dialog.h"
 #include "platform/message_box.h"
 #include <QApplication>
 #include <QDir>
+#include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -69,15 +72,26 @@ int QtDialogProvider::message_box(const MessageBoxRequest& request) {
     return message_box_answer(*box, request);
 }
 
+std::unique_ptr<QInputDialog> make_input_dialog(const InputBoxRequest& request) {
+    auto dialog = std::make_unique<QInputDialog>(QApplication::activeWindow());
+    dialog->setWindowTitle(request.title);
+    dialog->setLabelText(request.prompt);
+    dialog->setTextValue(request.default_text);
+    dialog->setInputMode(QInputDialog::TextInput);
+    // Wide enough for the whole title beside the title bar's buttons. The dialog's layout
+    // sets its own minimum from its controls, so the prompt's label carries the width.
+    constexpr int title_bar_room = 140;
+    constexpr int narrowest = 280;
+    const int width = std::max(narrowest, dialog->fontMetrics().horizontalAdvance(request.title) + title_bar_room);
+    if (auto* label = dialog->findChild<QLabel*>()) label->setMinimumWidth(width);
+    return dialog;
+}
+
 std::optional<QString> QtDialogProvider::input_box(const InputBoxRequest& request) {
-    QInputDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(request.title);
-    dialog.setLabelText(request.prompt);
-    dialog.setTextValue(request.default_text);
-    dialog.setInputMode(QInputDialog::TextInput);
-    if (dialog.exec() != QDialog::Accepted)
+    const std::unique_ptr<QInputDialog> dialog = make_input_dialog(request);
+    if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.textValue();
+    return dialog->textValue();
 }
 
 std::unique_ptr<QFileDialog> make_file_dialog(const FileDialogRequest& request) {
@@ -97,6 +111,11 @@ std::unique_ptr<QFileDialog> make_file_dialog(const FileDialogRequest& request) 
         const qsizetype index = std::clamp<qsizetype>(request.filter_index - 1, 0, filters.size() - 1);
         dialog->selectNameFilter(filters[index]);
     }
+    // Qt adds the extension before its own overwrite question, so the question is about the
+    // file that will really be written.
+    if (save) dialog->setDefaultSuffix(single_filter_extension(request.filter, request.filter_index));
+    // Wide enough that the name, size and date columns are readable.
+    dialog->resize(760, 480);
     const QString name = request.initial_name.trimmed();
     if (!name.isEmpty())
         dialog->selectFile(name);
@@ -113,6 +132,17 @@ std::optional<QString> QtDialogProvider::file_dialog(const FileDialogRequest& re
 bool QtDialogProvider::printer_dialog(QPrinter& printer) {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace ondrakite
+
+namespace ondrakite {
+
+std::optional<FontChoice> QtDialogProvider::font_dialog(const FontDialogRequest& request) {
+    QFontDialog dialog(font_from_choice(request.initial), QApplication::activeWindow());
+    dialog.setOption(QFontDialog::DontUseNativeDialog, true);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return choice_from_font(dialog.selectedFont());
 }
 
 }  // namespace ondrakite

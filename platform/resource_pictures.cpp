@@ -1,5 +1,7 @@
 #include "platform/resource_pictures.h"
 
+#include "platform/tape_frames.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -7,6 +9,8 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
+
+#include "platform/keypad_glyph_strip.h"
 
 namespace ondrakite {
 namespace {
@@ -124,13 +128,14 @@ QPixmap draw_picture(int id) {
     case picture_lever_up: return draw_lever(true, std::nullopt);
     case picture_switch_down: return draw_lever(false, QColor(220, 0, 0));
     case picture_switch_up: return draw_lever(true, QColor(0, 190, 0));
+    case picture_keypad_glyph_strip: return draw_keypad_glyph_strip();
     default: break;
     }
     if (id >= picture_segments_none && id <= picture_segments_all) {
         return draw_segments(id - picture_segments_none);
     }
     if (const int segments = digit_segments(id); segments >= 0) return draw_segments(segments);
-    return {};
+    return draw_tape_frame(id);
 }
 
 }  // namespace
@@ -140,6 +145,13 @@ const QPixmap& resource_picture(int id) {
     auto found = cache.find(id);
     if (found == cache.end()) found = cache.emplace(id, draw_picture(id)).first;
     return found->second;
+}
+
+QIcon unfaded_icon(const QPixmap& picture) {
+    QIcon icon;
+    icon.addPixmap(picture, QIcon::Normal);
+    icon.addPixmap(picture, QIcon::Disabled);
+    return icon;
 }
 
 }  // namespace ondrakite

@@ -18,6 +18,8 @@ void ScriptedDialogs::accept_printer(const QString& pdf_path) {
     printer_answers_.push_back({true, pdf_path});
 }
 void ScriptedDialogs::cancel_printer() { printer_answers_.push_back({}); }
+void ScriptedDialogs::answer_font(const FontChoice& font) { font_answers_.push_back(font); }
+void ScriptedDialogs::cancel_font() { font_answers_.push_back(std::nullopt); }
 
 namespace {
 template <typename Answer>
@@ -54,6 +56,11 @@ bool ScriptedDialogs::printer_dialog(QPrinter& printer) {
         printer.setOutputFileName(answer.pdf_path);
     }
     return answer.accept;
+}
+
+std::optional<FontChoice> ScriptedDialogs::font_dialog(const FontDialogRequest& request) {
+    font_dialogs.push_back(request);
+    return take_or<std::optional<FontChoice>>(font_answers_, std::nullopt);
 }
 
 }  // namespace ondrakite

@@ -26,17 +26,21 @@ public:
     // OK on the printer dialog; with a path the printer prints to that PDF file.
     void accept_printer(const QString& pdf_path = {});
     void cancel_printer();
+    void answer_font(const FontChoice& font);
+    void cancel_font();
 
     // What was asked, in order.
     std::vector<MessageBoxRequest> message_boxes;
     std::vector<InputBoxRequest> input_boxes;
     std::vector<FileDialogRequest> file_dialogs;
     int printer_dialogs = 0;
+    std::vector<FontDialogRequest> font_dialogs;
 
     int message_box(const MessageBoxRequest& request) override;
     std::optional<QString> input_box(const InputBoxRequest& request) override;
     std::optional<QString> file_dialog(const FileDialogRequest& request) override;
     bool printer_dialog(QPrinter& printer) override;
+    std::optional<FontChoice> font_dialog(const FontDialogRequest& request) override;
 
 private:
     struct PrinterAnswer {
@@ -48,6 +52,7 @@ private:
     std::deque<std::optional<QString>> input_answers_;
     std::deque<std::optional<QString>> file_answers_;
     std::deque<PrinterAnswer> printer_answers_;
+    std::deque<std::optional<FontChoice>> font_answers_;
 };
 
 }  // namespace ondrakite

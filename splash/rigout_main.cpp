@@ -1,6 +1,7 @@
 // rigout: the developer's harness for the splash component.
 
 #include "platform/component_registry.h"
+#include "platform/program_icon.h"
 #include "splash/rigout_form.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ondrakite::rigout_product_name);
     QApplication::setApplicationVersion(QString::number(ondrakite::rigout_revision));
+    QApplication::setWindowIcon(ondrakite::program_icon());
     try {
         ondrakite::RigoutForm form(ondrakite::program_install_root());
         form.show();

@@ -62,10 +62,20 @@ void BurnCharWindow::load_jedec_file() {
                              .value_or(" ");
     output_path_ = char_rom_output_path(state_.folders.data_folder, path);
     if (path == " ") return;
-    read_jedec_file(path.toStdString(), glyphs_);
+    const GlyphFileStatus status = load_glyph_file(path.toStdString(), glyphs_);
+    if (status == GlyphFileStatus::loaded) return;
+    // Burning what the table held under the refused file's name would pass blank glyphs off
+    // as that file's.
+    const QString reason = status == GlyphFileStatus::cut_short
+                               ? " is cut short: it holds fewer glyph rows than the 512 glyphs need."
+                               : " is not a JEDEC glyph file that can be read.";
+    message_box("The file " + path + reason + " No character ROM was burned.", mb::exclamation, windowTitle());
+    output_path_.clear();
+    close_window();
 }
 
 bool BurnCharWindow::burn() {
+    if (output_path_.isEmpty()) return false;  // the glyph file was refused
     progress_->setValue(0);
     // A second press while the sheet is drawn would start another burn on the same file.
     burn_button_->setEnabled(false);

@@ -21,6 +21,8 @@ public:
 
     // The window's Load: progress 0, then the file dialog and the reading of the file.
     void load();
+    // A file that is no glyph file, or is cut short, is refused with a message and the
+    // window closes: nothing is burned for it.
     void load_jedec_file();
     // Burns the table to the output path and closes the window; a file that cannot be
     // written is reported and the window stays open. True when the image was written.

@@ -4,24 +4,23 @@ namespace ondrakite {
 
 namespace {
 
-// Two-colour palette: index 0 white paper, index 1 black ink.
-const QList<QRgb> sheet_colours = {qRgb(255, 255, 255), qRgb(0, 0, 0)};
+// The palette of an 8-bit bitmap: index 0 white paper, index 1 black ink, the rest unused
+// (black). A table of 16 colours or fewer would be written as a 4-bit bitmap.
+QList<QRgb> sheet_colours() {
+    QList<QRgb> colours(256, qRgb(0, 0, 0));
+    colours[0] = qRgb(255, 255, 255);
+    return colours;
+}
 
 QImage white_picture(int width, int height) {
     QImage picture(width, height, QImage::Format_Indexed8);
-    picture.setColorTable(sheet_colours);
+    static const QList<QRgb> colours = sheet_colours();
+    picture.setColorTable(colours);
     picture.fill(0);
     return picture;
 }
 
 }  // namespace
-
-GlyphGrid unpack_glyph_rows(const GlyphTable& table, int glyph) {
-    GlyphGrid grid{};
-    for (int r = 0; r < glyph_row_count; ++r)
-        for (int c = 0; c < glyph_column_count; ++c) grid[r][c] = (table[glyph][r] >> c) & 1;
-    return grid;
-}
 
 QImage draw_glyph_cell(const GlyphGrid& grid) {
     QImage cell = white_picture(glyph_cell_width, glyph_cell_height);

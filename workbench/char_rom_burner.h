@@ -1,5 +1,6 @@
 #pragma once
 #include "common/char_rom_layout.h"
+#include "common/glyph_grid.h"
 #include "common/jedec_file.h"
 
 #include <QImage>
@@ -12,11 +13,6 @@ namespace ondrakite {
 // A character ROM image (.cro): a black and white 640 x 125 bitmap of 64 x 8 glyph cells.
 using CharRomImage = QImage;
 
-// One glyph as 15 rows of 10 pixels, 1 = ink; grid[r][c] is row r + 1, column c + 1.
-using GlyphGrid = std::array<std::array<int, glyph_column_count>, glyph_row_count>;
-
-GlyphGrid unpack_glyph_rows(const GlyphTable& table, int glyph);
-
 // The 10 x 15 cell picture of a grid: ink black, the rest white.
 QImage draw_glyph_cell(const GlyphGrid& grid);
 
@@ -26,7 +22,9 @@ void copy_glyph_to_sheet(CharRomImage& sheet, const QImage& cell, int x, int y);
 // j (1..8) it calls after_row(12 j), the burner window's progress.
 CharRomImage burn_char_rom(const GlyphTable& table, const std::function<void(int)>& after_row = {});
 
-// Saves the sheet as an 8-bit palette Windows bitmap, replacing any file of that name.
+// Saves the sheet as an 8-bit palette Windows bitmap (one byte a pixel, 256 palette
+// entries: 0 white, 1 black), as the character ROM images in use are, replacing any file of
+// that name.
 bool save_char_rom(const CharRomImage& sheet, const QString& path);
 
 }  // namespace ondrakite

@@ -43,7 +43,7 @@ CommandDispatcher::CommandDispatcher(WorkbenchState& state, MainWindow& window, 
     auto load_modules = [this](const QString& mode) {
         return [this, mode] {
             make_current(state_.folders.data_folder);
-            load_ram_mode_ = mode;
+            state_.load_ram_mode = mode;
             windows_.open("LoadRAM");
         };
     };
@@ -98,6 +98,8 @@ CommandDispatcher::CommandDispatcher(WorkbenchState& state, MainWindow& window, 
         {"Disassembler", [] {}},
     };
 }
+
+const QString& CommandDispatcher::load_ram_mode() const { return state_.load_ram_mode; }
 
 void CommandDispatcher::run_command(const QString& word) {
     // No command, from any sender, may end the program: a failure abandons the rest of it.

@@ -37,7 +37,7 @@ public:
     void run_command(const QString& word);
 
     // Which kind of module file the Load RAM window lists: "RAM" or "ROM".
-    const QString& load_ram_mode() const { return load_ram_mode_; }
+    const QString& load_ram_mode() const;
 
 private:
     void dispatch(const QString& word);
@@ -54,7 +54,6 @@ private:
     WindowRegistry& windows_;
     ProjectCommands& projects_;
     ShellActions actions_;
-    QString load_ram_mode_;
     std::map<QString, std::function<void()>> words_;
 };
 

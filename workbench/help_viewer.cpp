@@ -1,6 +1,8 @@
 #include "workbench/help_viewer.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -99,6 +101,18 @@ void HelpViewer::refresh_keyword_list() {
     }
 }
 
+// The viewer opens wholly inside the screen's free area, centred, at its design size or
+// smaller; the title bar is allowed for.
+void fit_on_screen(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    constexpr int frame_room = 40;
+    const QRect free = screen->availableGeometry();
+    const QSize size = QSize(820, 560).boundedTo(free.size() - QSize(frame_room, frame_room));
+    window.resize(size);
+    window.move(free.center() - QPoint(size.width() / 2, size.height() / 2 + frame_room / 4));
+}
+
 void show_help_search(const QString& help_file) {
     static QPointer<HelpViewer> viewer;
     if (!viewer) {
@@ -107,6 +121,7 @@ void show_help_search(const QString& help_file) {
     }
     viewer->open_help_file(help_file);
     viewer->start_keyword_search();
+    fit_on_screen(*viewer);
     viewer->showNormal();
     viewer->raise();
     viewer->activateWindow();

@@ -1,5 +1,7 @@
 // zelko: the Ondrakite workbench.
+#include "platform/media_backend.h"
 #include "platform/process.h"
+#include "platform/program_icon.h"
 #include "platform/program_title.h"
 #include "platform/single_instance.h"
 #include "workbench/main_window.h"
@@ -14,8 +16,10 @@
 using namespace ondrakite;
 
 int main(int argc, char** argv) {
+    prefer_gstreamer_media();
     QApplication app(argc, argv);
     QApplication::setApplicationName("zelko");
+    QApplication::setWindowIcon(program_icon());
     set_program_title(main_window_caption);
     SingleInstance instance("zelko");
 

@@ -1,5 +1,6 @@
 #include "workbench/main_window.h"
 
+#include "platform/program_icon.h"
 #include "workbench/shutdown.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@ QLabel* status_panel(const QString& key, QStatusBar* bar, int stretch) {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdi_area_(new QMdiArea) {
     setObjectName("MDI");
     setWindowTitle(main_window_caption);
+    // The child windows take the main window's icon.
+    setWindowIcon(program_icon());
     mdi_area_->setObjectName("mdi_area");
     mdi_area_->setBackground(QColor(0x80, 0x80, 0x80));
     setCentralWidget(mdi_area_);

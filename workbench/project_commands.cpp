@@ -3,16 +3,16 @@
 #include "common/file_paths.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/wait_cursor.h"
+#include "platform/whole_file.h"
 #include "workbench/project_windows.h"
 #include "workbench/recent_files.h"
 #include "workbench/settings_file.h"
 #include "workbench/window_registry.h"
 #include "workbench/workbench_state.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QMainWindow>
-#include <QSaveFile>
 
 namespace ondrakite {
 
@@ -24,21 +24,7 @@ const QString save_project_title = QStringLiteral("Save Project");
 
 bool exists(const QString& path) { return file_exists(path.toStdString()) == -1; }
 
-// The hourglass over the main window while a save runs.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 }  // namespace
-
-bool write_file_whole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return false;
-    return file.commit();
-}
 
 ProjectCommands::ProjectCommands(WorkbenchState& state, QMainWindow& main_window, WindowRegistry& registry,
                                  std::function<void()> refresh_recent_files_menu)
@@ -52,8 +38,9 @@ QMdiArea& ProjectCommands::mdi_area() const { return registry_.area(); }
 QString ProjectCommands::default_project_path() const { return state_.folders.project_folder + "/default.prj"; }
 
 void ProjectCommands::take_into_use(bool at_startup) {
-    get_char_rom_name();
-    restore_project_windows();
+    const ProjectContents contents = read_project_contents(state_.current_project.path);
+    take_char_rom_name(contents.tail);
+    restore_windows_of(contents.plan);
     if (!at_startup) {
         add_recent_file(settings_file_path(state_.folders.config_folder), state_.current_project.path);
         if (refresh_recent_files_menu_) refresh_recent_files_menu_();
@@ -197,7 +184,7 @@ void ProjectCommands::save_project() {
                     "MASTER DEFAULT project.  Do you still want to save the open project?",
                     mb::yes_no | mb::critical | mb::default_button2, save_project_title) != id_yes)
         return;
-    const WaitCursor hourglass;
+    const ScreenWaitCursor hourglass;
     ProjectTail tail = kept_entries();
     tail.char_rom = state_.current_char_rom_path;
     write_project(ProjectWriter::save, tail);
@@ -212,11 +199,11 @@ void ProjectCommands::save_project_as() {
     request.initial_name = " ";
     const std::optional<QString> chosen = show_file_dialog(request);
     if (!chosen) return;
+    // A name the save refuses leaves the project where it was.
+    if (chosen->size() < 3) return;
     ProjectTail tail = kept_entries();
     tail.char_rom = state_.current_char_rom_path;
-    state_.current_project.path = *chosen;
-    if (chosen->size() < 3) return;
-    write_project(ProjectWriter::save, tail);
+    if (write_project_to(*chosen, ProjectWriter::save, tail)) state_.current_project.path = *chosen;
 }
 
 bool ProjectCommands::prompted_save() { return write_project(ProjectWriter::prompted_save, kept_entries()); }
@@ -227,7 +214,10 @@ ProjectTail ProjectCommands::kept_entries() const {
 }
 
 bool ProjectCommands::write_project(ProjectWriter writer, const ProjectTail& tail) {
-    const QString& path = state_.current_project.path;
+    return write_project_to(state_.current_project.path, writer, tail);
+}
+
+bool ProjectCommands::write_project_to(const QString& path, ProjectWriter writer, const ProjectTail& tail) {
     const QByteArray text =
         project_file_text(writer, loaded_project_windows(main_window_, mdi_area()), tail, state_.program_version);
     if (write_file_whole(path, text)) return true;
@@ -236,8 +226,9 @@ bool ProjectCommands::write_project(ProjectWriter writer, const ProjectTail& tai
     return false;
 }
 
-void ProjectCommands::restore_project_windows() {
-    const RestorePlan plan = read_restore_plan(state_.current_project.path);
+void ProjectCommands::restore_project_windows() { restore_windows_of(read_restore_plan(state_.current_project.path)); }
+
+void ProjectCommands::restore_windows_of(const RestorePlan& plan) {
     if (!plan.multimedia_lab.isEmpty()) {
         state_.current_project.multimedia_lab = plan.multimedia_lab;
         state_.theatre_folder = plan.multimedia_lab;
@@ -245,12 +236,13 @@ void ProjectCommands::restore_project_windows() {
     restore_windows(plan, registry_, state_.machine);
 }
 
-void ProjectCommands::get_char_rom_name() {
-    const std::optional<QString> name = read_project_tail(state_.current_project.path).char_rom;
-    if (!name) {
+void ProjectCommands::get_char_rom_name() { take_char_rom_name(read_project_tail(state_.current_project.path)); }
+
+void ProjectCommands::take_char_rom_name(const ProjectTail& tail) {
+    if (!tail.char_rom) {
         state_.current_char_rom_path = state_.default_char_rom_path;
-    } else if (exists(*name)) {
-        state_.current_char_rom_path = *name;
+    } else if (exists(*tail.char_rom)) {
+        state_.current_char_rom_path = *tail.char_rom;
     } else {
         message_box("I am unable to find the character ROM that is referenced in your project.I will use the system "
                     "default",

@@ -52,8 +52,13 @@ private:
     // closing on No. False on Cancel (or when the save failed): the command goes no further.
     bool ask_to_save_before_opening(Theatre theatre);
     std::optional<QString> choose_project(const QString& title) const;
-    // Writes the window part by the writer's rule to current_project.path, then the tail.
+    // Writes the window part by the writer's rule to current_project.path (or to path), then
+    // the tail. False, after saying so, when the file could not be written.
     bool write_project(ProjectWriter writer, const ProjectTail& tail);
+    bool write_project_to(const QString& path, ProjectWriter writer, const ProjectTail& tail);
+    // The two steps of an opening, from what was read of the file.
+    void take_char_rom_name(const ProjectTail& tail);
+    void restore_windows_of(const RestorePlan& plan);
     // The entries of the open project's file that every save keeps.
     ProjectTail kept_entries() const;
     QMdiArea& mdi_area() const;
@@ -63,8 +68,5 @@ private:
     WindowRegistry& registry_;
     std::function<void()> refresh_recent_files_menu_;
 };
-
-// Replaces `path` with `bytes` in one step: the old file stays whole when the write fails.
-bool write_file_whole(const QString& path, const QByteArray& bytes);
 
 }  // namespace ondrakite

@@ -66,8 +66,8 @@ QByteArray window_section(int n, const ProjectWindow& window) {
            key_line("Height", project_number(window.height)) + key_line("Width", project_number(window.width));
 }
 
-QString read_key(const QString& path, const QString& section, const QString& key) {
-    return get_private_profile_string(section, key, QString(), profile_buffer, path);
+QString read_key(const ProfileSnapshot& file, const QString& section, const QString& key) {
+    return file.get_string(section, key, QString(), profile_buffer);
 }
 
 // A measure's text read as its leading number; empty or unreadable keeps the value before.
@@ -75,6 +75,50 @@ void read_measure(const QString& text, int& measure) {
     if (text.isEmpty()) return;
     if (const auto number = leading_number(text.toStdString())) measure = *number;
 }
+
+const QString menu_section_prefix = QStringLiteral("Menu ");
+
+// The highest n of the "Menu n" sections the file holds, spelled as a lookup of n finds it.
+int highest_menu_section(const ProfileSnapshot& file) {
+    int highest = 0;
+    for (const QString& name : file.section_names()) {
+        if (!name.startsWith(menu_section_prefix, Qt::CaseInsensitive)) continue;
+        bool number = false;
+        const int n = name.mid(menu_section_prefix.size()).toInt(&number);
+        if (number && n > highest && name.compare(menu_section_prefix + QString::number(n), Qt::CaseInsensitive) == 0)
+            highest = n;
+    }
+    return highest;
+}
+
+RestorePlan restore_plan_of(const ProfileSnapshot& file) {
+    RestorePlan plan;
+    plan.multimedia_lab = read_key(file, "Multimedia", "Lab");
+    // Count is a signed 16-bit number; the loop goes no further than the sections present.
+    const int count =
+        std::min({file.get_int("No_Of_Menus", "Count", 0), int{INT16_MAX}, highest_menu_section(file)});
+    ProjectWindow measures;
+    for (int n = 1; n <= count; ++n) {
+        const QString section = menu_section_prefix + QString::number(n);
+        const QString name = read_key(file, section, "Name");
+        read_measure(read_key(file, section, "Top"), measures.top);
+        read_measure(read_key(file, section, "Left"), measures.left);
+        read_measure(read_key(file, section, "Width"), measures.width);
+        read_measure(read_key(file, section, "Height"), measures.height);
+        if (name.isEmpty() || !restore_table_entry(name)) continue;
+        measures.tag = name;
+        plan.windows.push_back(measures);
+    }
+    return plan;
+}
+
+ProjectTail tail_of(const ProfileSnapshot& file) {
+    ProjectTail tail;
+    if (const QString rom = read_key(file, "Character ROM", "Name"); !rom.isEmpty()) tail.char_rom = rom;
+    if (const QString lab = read_key(file, "Multimedia", "Lab"); !lab.isEmpty()) tail.multimedia_lab = lab;
+    return tail;
+}
+
 
 }  // namespace
 
@@ -117,29 +161,14 @@ QByteArray new_project_file_text(const QString& program_version) {
 }
 
 RestorePlan read_restore_plan(const QString& project_path) {
-    RestorePlan plan;
-    plan.multimedia_lab = read_key(project_path, "Multimedia", "Lab");
-    const int count = std::min(get_private_profile_int("No_Of_Menus", "Count", 0, project_path), int{INT16_MAX});
-    ProjectWindow measures;
-    for (int n = 1; n <= count; ++n) {
-        const QString section = "Menu " + QString::number(n);
-        const QString name = read_key(project_path, section, "Name");
-        read_measure(read_key(project_path, section, "Top"), measures.top);
-        read_measure(read_key(project_path, section, "Left"), measures.left);
-        read_measure(read_key(project_path, section, "Width"), measures.width);
-        read_measure(read_key(project_path, section, "Height"), measures.height);
-        if (name.isEmpty() || !restore_table_entry(name)) continue;
-        measures.tag = name;
-        plan.windows.push_back(measures);
-    }
-    return plan;
+    return restore_plan_of(ProfileSnapshot::read(project_path));
 }
 
-ProjectTail read_project_tail(const QString& project_path) {
-    ProjectTail tail;
-    if (const QString rom = read_key(project_path, "Character ROM", "Name"); !rom.isEmpty()) tail.char_rom = rom;
-    if (const QString lab = read_key(project_path, "Multimedia", "Lab"); !lab.isEmpty()) tail.multimedia_lab = lab;
-    return tail;
+ProjectTail read_project_tail(const QString& project_path) { return tail_of(ProfileSnapshot::read(project_path)); }
+
+ProjectContents read_project_contents(const QString& project_path) {
+    const ProfileSnapshot file = ProfileSnapshot::read(project_path);
+    return {tail_of(file), restore_plan_of(file)};
 }
 
 std::optional<RestorePlug> restore_table_entry(const QString& name) {

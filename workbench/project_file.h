@@ -2,6 +2,8 @@
 // The project file: which windows are open, where they stand and how large they are, the
 // character ROM image in use and the multimedia lab. An INI-shaped text with CR LF line
 // ends, read through the private-profile functions.
+#include "common/port_tables.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -63,8 +65,15 @@ RestorePlan read_restore_plan(const QString& project_path);
 // The [Character ROM] name and [Multimedia] Lab a project file holds (empty: none).
 ProjectTail read_project_tail(const QString& project_path);
 
+// Both from one reading of the file, as an opening takes them. A Count beyond the window
+// sections present restores what is there; a file that is not a regular one reads as empty.
+struct ProjectContents {
+    ProjectTail tail;
+    RestorePlan plan;
+};
+ProjectContents read_project_contents(const QString& project_path);
+
 // Where a restored window plugs its device in, if it has one.
-enum class PortSide { none, input, output };
 struct RestorePlug {
     PortSide side = PortSide::none;
     int port = 0;

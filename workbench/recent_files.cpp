@@ -8,9 +8,8 @@ namespace ondrakite {
 namespace {
 const QString recent_section = QStringLiteral("Recent Files");
 
-QString read_slot(const QString& settings_path, int slot) {
-    return get_private_profile_string(recent_section, recent_file_key(slot), not_used_text,
-                                      settings_buffer_size, settings_path);
+QString read_slot(const ProfileSnapshot& settings, int slot) {
+    return settings.get_string(recent_section, recent_file_key(slot), not_used_text, settings_buffer_size);
 }
 
 void write_slot(const QString& settings_path, int slot, const QString& value) {
@@ -22,8 +21,11 @@ void write_slot(const QString& settings_path, int slot, const QString& value) {
 QString recent_file_key(int slot) { return QStringLiteral("RecentFile%1").arg(slot); }
 
 void add_recent_file(const QString& settings_path, const QString& path) {
+    // Each pass reads slot i before it writes i + 1 and i, so the file as it stood before the
+    // first write answers every read.
+    const ProfileSnapshot settings = ProfileSnapshot::read(settings_path);
     for (int slot = recent_file_slots - 1; slot >= 1; --slot) {
-        const QString stored = read_slot(settings_path, slot);
+        const QString stored = read_slot(settings, slot);
         if (stored.isEmpty())
             continue;  // present but empty: nothing to move
         const QString value = stored.trimmed();
@@ -36,8 +38,9 @@ void add_recent_file(const QString& settings_path, const QString& path) {
 
 QStringList recent_files_menu_entries(const QString& settings_path) {
     QStringList entries;
+    const ProfileSnapshot settings = ProfileSnapshot::read(settings_path);
     for (int slot = 1; slot <= recent_file_slots; ++slot) {
-        const QString value = read_slot(settings_path, slot);
+        const QString value = read_slot(settings, slot);
         if (!value.isEmpty() && !value.startsWith(not_used_text))
             entries << value;
     }

@@ -18,11 +18,15 @@ QStringList WindowRegistry::form_names() const {
     return names;
 }
 
+// A window asked for again comes to the front: one hidden under another would otherwise
+// seem not to open at all.
 QWidget* WindowRegistry::open(const QString& form_name) {
     const auto entry = openers_.find(form_name);
     if (entry == openers_.end()) return nullptr;
-    if (QWidget* form = find_mdi_form(area_, form_name)) return form;
-    return entry->second();
+    QWidget* form = find_mdi_form(area_, form_name);
+    if (form == nullptr) form = entry->second();
+    if (QMdiSubWindow* child = frame(form_name)) bring_mdi_child_to_front(area_, *child);
+    return form;
 }
 
 bool WindowRegistry::is_open(const QString& form_name) const { return frame(form_name) != nullptr; }

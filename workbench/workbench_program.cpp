@@ -1,8 +1,11 @@
 #include "workbench/workbench_program.h"
 
+#include "devices/windows/terminal_window.h"
+#include "workbench/about_box.h"
 #include "workbench/help_viewer.h"
 #include "workbench/main_menus.h"
 #include "workbench/main_window.h"
+#include "workbench/purge_ram_window.h"
 #include "workbench/recent_files_menu.h"
 #include "workbench/rich_text_printing.h"
 #include "workbench/settings_file.h"
@@ -36,7 +39,8 @@ WorkbenchProgram::WorkbenchProgram(WorkbenchState& state, MainWindow& window)
       hooks_(state.machine),
       status_bar_(std::make_unique<StatusBar>(window)),
       panels_(state.machine, hooks_, *window.mdi_area()),
-      devices_{state.machine, hooks_.output_ports(), hooks_.port_monitor()},
+      devices_{state.machine, hooks_.output_ports(), hooks_.port_monitor(), hooks_.input_ports(), hooks_},
+      tools_{state, panels_, window, {}},
       windows_(*window.mdi_area()),
       projects_(state, window, windows_, [this] { refresh_recent_files_menu(); }),
       dispatcher_(state, window, windows_, projects_, shell_actions()) {
@@ -45,7 +49,11 @@ WorkbenchProgram::WorkbenchProgram(WorkbenchState& state, MainWindow& window)
         return print_rich_text(box, left, top, right, bottom);
     };
     panels_.system_eprom_file = [this] { return state_.system_eprom_file.toStdString(); };
-    add_workbench_windows(windows_, panels_, devices_);
+    devices_.char_rom_path = [this] { return state_.current_char_rom_path; };
+    tools_.reload_display_picture = [this](const QString& path) {
+        return reload_terminal_char_rom(*window_.mdi_area(), path);
+    };
+    add_workbench_windows(windows_, panels_, devices_, tools_);
     window_.installEventFilter(this);
 }
 
@@ -62,6 +70,8 @@ ShellActions WorkbenchProgram::shell_actions() {
     };
     actions.printer_setup = [] { printer_setup(); };
     actions.show_help_search = [this] { show_help_search(state_.folders.help_file); };
+    actions.show_purge_ram = [this] { show_purge_ram(tools_); };
+    actions.show_about_box = [this] { show_about_box(state_); };
     return actions;
 }
 
@@ -76,6 +86,8 @@ StartupSteps WorkbenchProgram::startup_steps() {
     const auto read_multimedia = steps.read_multimedia_setting;
     steps.read_multimedia_setting = [this, read_multimedia](WorkbenchState& state) {
         panels_.config_folder = state.folders.config_folder;
+        devices_.folders = {state.folders.config_folder, state.folders.sound_folder, state.folders.video_folder,
+                            state.folders.data_folder};
         if (read_multimedia) read_multimedia(state);
     };
     steps.refresh_recent_files_menu = [this](WorkbenchState&, MainWindow&) { refresh_recent_files_menu(); };

@@ -6,6 +6,7 @@
 #include "engine/panels/qt_engine_hooks.h"
 #include "workbench/command_dispatcher.h"
 #include "workbench/main_menus.h"
+#include "workbench/module_tools_context.h"
 #include "workbench/project_commands.h"
 #include "workbench/startup.h"
 #include "workbench/window_registry.h"
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<StatusBar> status_bar_;
     PanelContext panels_;
     DeviceWindowContext devices_;
+    ModuleToolsContext tools_;
     WindowRegistry windows_;
     ProjectCommands projects_;
     CommandDispatcher dispatcher_;

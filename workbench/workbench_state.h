@@ -28,6 +28,8 @@ struct WorkbenchState {
     InstallFolders folders;
     ProjectRecord current_project;
     QString system_eprom_file;      // the system EPROM image power on loads; empty: none
+    QString eprom_burn_file;        // the file the next burn of a system EPROM writes; empty: none
+    QString load_ram_mode;          // "RAM" or "ROM": which module files Load RAM lists
     QString default_char_rom_path;  // config/default.cro
     QString current_char_rom_path;  // the image the memory-mapped display loads
     QString multimedia_drive;       // from the settings file's cd_drive; empty until read

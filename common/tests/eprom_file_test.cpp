@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "common/memory_image_file.h"
+#include "common/tests/special_files.h"
 #include "common/tests/temp_folder.h"
 
 using namespace ondrakite;
@@ -62,9 +63,8 @@ TEST(EpromFile, AMemoryImageFileIsDamagedBecauseLineFourIsItsTag) {
 
 TEST(EpromFile, DamagedFilesLeaveTheCallersImageAlone) {
     const struct { const char* why; const char* text; } cases[] = {
-        {"end before start", "h\r\n 4096 \r\n 4095 \r\nSTART OF DATA\r\nEND OF DATA\r\n"},
         {"ends early", "h\r\n 4096 \r\n 4098 \r\nSTART OF DATA\r\n 1\r\n 2\r\n"},
-        {"value above 257", "h\r\n 4096 \r\n 4096 \r\nSTART OF DATA\r\n 300\r\n"},
+        {"value does not fit", "h\r\n 4096 \r\n 4096 \r\nSTART OF DATA\r\n 2147483648\r\n"},
         {"end past the table", "h\r\n 65536 \r\n 65537 \r\nSTART OF DATA\r\n 1\r\n 1\r\n"},
         {"lower case check", "h\r\n 4096 \r\n 4096 \r\nstart of data\r\n 1\r\n"},
         {"no check line", "h\r\n 4096 \r\n 4096 \r\n"},
@@ -75,6 +75,31 @@ TEST(EpromFile, DamagedFilesLeaveTheCallersImageAlone) {
         EXPECT_EQ(eprom.header, "kept") << c.why;
         EXPECT_EQ(eprom.values, (std::vector<int32_t>{5})) << c.why;
     }
+}
+
+TEST(EpromFile, EndBeforeStartPassesAndLoadsNothing) {
+    EpromFile eprom{"kept", 1, 1, {5}};
+    ASSERT_EQ(read_text("h\r\n 4096 \r\n 4095 \r\nSTART OF DATA\r\nEND OF DATA\r\n", eprom),
+              ImageFileStatus::loaded);
+    EXPECT_EQ(eprom.start_address, 4096);
+    EXPECT_TRUE(eprom.values.empty());
+}
+
+TEST(EpromFile, ValuesOutsideTheByteRangeAreKeptAsRead) {
+    EpromFile eprom;
+    ASSERT_EQ(read_text("h\r\n 4096 \r\n 4098 \r\nSTART OF DATA\r\n 300\r\n-1\r\n 512\r\n", eprom),
+              ImageFileStatus::loaded);
+    EXPECT_EQ(eprom.values, (std::vector<int32_t>{300, -1, 512}));
+}
+
+TEST(EpromFile, AFifoIsNoFileAndIsNeverOpened) {
+    TempFolder folder;
+    const testing_support::FilledFifo fifo(folder.file("pipe.sro"),
+                                           format_eprom_file({eprom_file_header, 4096, 4096, {1}}));
+    ASSERT_TRUE(fifo.ok());
+    EpromFile eprom{"kept", 1, 1, {5}};
+    EXPECT_EQ(read_eprom_file(fifo.path(), eprom), ImageFileStatus::unreadable);
+    EXPECT_EQ(eprom.header, "kept");
 }
 
 TEST(EpromFile, MissingFileIsUnreadable) {

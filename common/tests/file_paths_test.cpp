@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "common/tests/special_files.h"
 #include "common/tests/temp_folder.h"
 
 using namespace ondrakite;
@@ -72,4 +73,15 @@ TEST_F(FileExists, AFileThatMayNotBeReadIsZero) {
     const std::string path = folder.write("locked.txt", "text\n");
     fs::permissions(path, fs::perms::none);
     EXPECT_EQ(file_exists(path), 0);
+}
+
+TEST_F(FileExists, AFifoOrDeviceIsZeroWithoutBeingOpened) {
+    const testing_support::FilledFifo fifo(folder.file("pipe.prj"), "x\n");
+    ASSERT_TRUE(fifo.ok());
+    EXPECT_FALSE(names_regular_file(fifo.path()));
+    EXPECT_EQ(file_exists(fifo.path()), 0);
+    EXPECT_EQ(file_exists("/dev/null"), 0);
+    EXPECT_TRUE(names_regular_file(folder.write("plain.prj", "x\n")));
+    EXPECT_FALSE(names_regular_file(folder.path().string()));
+    EXPECT_FALSE(names_regular_file(""));
 }

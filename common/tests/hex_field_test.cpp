@@ -17,5 +17,15 @@ TEST(HexField, LeadingDigits) {
     }
 }
 
+TEST(HexField, AddressFieldsTakeAtMostEightDigits) {
+    struct Case { const char* text; std::optional<uint32_t> value; };
+    for (Case c : {Case{"4000", 0x4000}, {"FFFFFFFF", 0xFFFFFFFF}, {" 0000 4000", 0x4000}, {"", 0},
+                   {"G", 0}, {"12345678G9", 0x12345678}, {"123456789", std::nullopt},
+                   {"000000000", std::nullopt}, {"1 2345 6789", std::nullopt}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(read_hex_address_field(c.text), c.value);
+    }
+}
+
 }  // namespace
 }  // namespace ondrakite

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "common/tests/special_files.h"
+
 using namespace ondrakite;
 
 namespace {
@@ -118,6 +120,39 @@ TEST(JedecFile, FileEndingEarlyReadsTheRestAsZero) {
     EXPECT_EQ(table[1][14], 3);
     EXPECT_EQ(table[2][0], 0);
     EXPECT_EQ(table[511][14], 0);
+}
+
+TEST(JedecFile, StrictLoadRefusesACutShortFileAndChangesNothing) {
+    const std::string whole = written(table_of(3, 3));
+    const struct { const char* why; std::string text; GlyphFileStatus status; } cases[] = {
+        {"whole file", whole, GlyphFileStatus::loaded},
+        {"without its end line", whole.substr(0, whole.find("END OF DATA")), GlyphFileStatus::loaded},
+        {"ends in the last glyph", whole.substr(0, whole.size() - 20), GlyphFileStatus::cut_short},
+        {"ends after glyph 1", whole.substr(0, whole.find("Character Code 2\r\n")), GlyphFileStatus::cut_short},
+        {"end line where a row belongs",
+         whole.substr(0, whole.find("Character Code 2\r\n") + 18) + "END OF DATA\r\n" +
+             whole.substr(whole.find("Character Code 2\r\n") + 18),
+         GlyphFileStatus::cut_short},
+        {"header only", std::string(jedec_header) + "\r\n", GlyphFileStatus::cut_short},
+        {"no header", "Character Code 0\r\n 1 \r\n", GlyphFileStatus::not_a_glyph_file},
+        {"empty", "", GlyphFileStatus::not_a_glyph_file},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.text);
+        GlyphTable table = table_of(8, 8);
+        EXPECT_EQ(load_glyph_file(in, table), c.status) << c.why;
+        EXPECT_EQ(table, c.status == GlyphFileStatus::loaded ? table_of(3, 3) : table_of(8, 8)) << c.why;
+    }
+}
+
+TEST(JedecFile, AFifoIsNoGlyphFileAndIsNeverOpened) {
+    const auto path = (std::filesystem::path(testing::TempDir()) / "pipe.jed").string();
+    const testing_support::FilledFifo fifo(path, written(table_of(1, 1)));
+    ASSERT_TRUE(fifo.ok());
+    GlyphTable table = table_of(4, 4);
+    EXPECT_FALSE(read_jedec_file(path, table));
+    EXPECT_EQ(load_glyph_file(path, table), GlyphFileStatus::unreadable);
+    EXPECT_EQ(table, table_of(4, 4));
 }
 
 TEST(JedecFile, MissingFileReadsNothing) {

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/tests/special_files.h"
 #include "common/tests/temp_folder.h"
 
 using namespace ondrakite;
@@ -131,15 +132,15 @@ TEST(MemoryImageFile, LinesBeyondTheAnnouncedCountAreNeverRead) {
 TEST(MemoryImageFile, DamagedFilesLeaveTheCallersImageAlone) {
     const std::string start_of_data = "START OF DATA";
     const struct { const char* why; std::string text; } cases[] = {
-        {"end before start", crlf({"h", " 16385 ", " 16384 ", "t", "c", start_of_data, "END OF DATA"})},
+        {"end before start, below the table", crlf({"h", " 5 ", "-1 ", "t", "c", start_of_data, "END OF DATA"})},
+        {"end before start, start past the table",
+         crlf({"h", " 70000 ", " 3 ", "t", "c", start_of_data, "END OF DATA"})},
         {"start below the table", crlf({"h", "-1 ", " 0 ", "t", "c", start_of_data, " 1", " 1", "END OF DATA"})},
         {"end past the table", crlf({"h", " 65536 ", " 65537 ", "t", "c", start_of_data, " 1", " 1"})},
         {"start does not fit", crlf({"h", " 99999999999 ", " 1 ", "t", "c", start_of_data, " 1"})},
         {"value line missing", crlf({"h", " 10 ", " 12 ", "t", "c", start_of_data, " 1", " 2"})},
         {"end of data counted", crlf({"h", " 10 ", " 12 ", "t", "c", start_of_data, " 1", " 2", "END OF DATA"}) +
                                     "tail"},
-        {"value above 257", crlf({"h", " 10 ", " 11 ", "t", "c", start_of_data, " 1", " 258"})},
-        {"negative value", crlf({"h", " 10 ", " 11 ", "t", "c", start_of_data, "-1", " 2"})},
         {"value does not fit", crlf({"h", " 10 ", " 10 ", "t", "c", start_of_data, " 4294967296"})},
         {"file ends in the heading", crlf({"h", " 10 ", " 11 ", "t"})},
         {"empty file", ""},
@@ -150,6 +151,31 @@ TEST(MemoryImageFile, DamagedFilesLeaveTheCallersImageAlone) {
         EXPECT_EQ(image.values, (std::vector<int32_t>{7})) << c.why;
         EXPECT_EQ(image.start_address, 0x4000) << c.why;
     }
+}
+
+TEST(MemoryImageFile, EndBeforeStartLoadsNothingAndIsNoDamage) {
+    MemoryImageFile image = ram_image(0x4000, {7});
+    ASSERT_EQ(read_text(crlf({"h", " 16385 ", " 16384 ", "t", "c", "START OF DATA", "END OF DATA"}), image),
+              ImageFileStatus::loaded);
+    EXPECT_EQ(image.start_address, 16385);
+    EXPECT_EQ(image.end_address, 16384);
+    EXPECT_TRUE(image.values.empty());
+    // The burner's range reads nothing for start = end either.
+    ASSERT_EQ(read_text(crlf({"h", " 4096 ", " 4096 ", "t", "c", "START OF DATA"}), image,
+                        ImageValueRange::before_end),
+              ImageFileStatus::loaded);
+    EXPECT_TRUE(image.values.empty());
+}
+
+TEST(MemoryImageFile, WhatMemoryHoldsBeyondAByteIsSavedAndReadBackCellForCell) {
+    // Unset RAM shifted left is 512; a program's subtraction can leave -1; the 32-bit ends.
+    const std::vector<int32_t> cells = {512, -1, 0, 255, 256, 257, 2147483647, -2147483647 - 1};
+    TempFolder folder;
+    const std::string path = folder.file("wide.ram");
+    ASSERT_TRUE(write_memory_image_file(path, ram_image(0x4000, cells)));
+    MemoryImageFile read;
+    ASSERT_EQ(read_memory_image_file(path, read), ImageFileStatus::loaded);
+    EXPECT_EQ(read.values, cells);
 }
 
 TEST(MemoryImageFile, TheWholeTableMayBeNamed) {
@@ -180,6 +206,19 @@ TEST(MemoryImageFile, HeadingReadTakesLinesOneToFiveOnly) {
     EXPECT_EQ(read_memory_image_heading_file(folder.write("short.rom", crlf({"ROM", " 4096 "})), image),
               ImageFileStatus::damaged);
     EXPECT_EQ(image.start_address, 4096);
+}
+
+TEST(MemoryImageFile, AFifoOrDeviceIsNoFileAndIsNeverOpened) {
+    TempFolder folder;
+    const testing_support::FilledFifo fifo(folder.file("pipe.ram"),
+                                           format_memory_image(ram_image(0x4000, {1, 2})));
+    ASSERT_TRUE(fifo.ok());
+    for (const std::string& path : {fifo.path(), std::string("/dev/null")}) {
+        MemoryImageFile image = ram_image(0x4000, {7});
+        EXPECT_EQ(read_memory_image_file(path, image), ImageFileStatus::unreadable) << path;
+        EXPECT_EQ(read_memory_image_heading_file(path, image), ImageFileStatus::unreadable) << path;
+        EXPECT_EQ(image.values, (std::vector<int32_t>{7})) << path;
+    }
 }
 
 TEST(MemoryImageFile, MissingFileIsUnreadable) {

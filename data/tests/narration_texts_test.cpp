@@ -82,6 +82,8 @@ PostedNumbers posted_by_the_engine() {
         for (int32_t target : {0x5000, 0x6000, 0x1000, 0xF000, 0xF020})
             for (int16_t flag : {0, 1})
                 for (bool loaded_registers : {true, false}) step_one(machine, opcode, target, flag, loaded_registers, posted);
+    // A store to each output port: every port has a text of its own.
+    for (int32_t port = 0xF020; port <= 0xF03F; ++port) step_one(machine, 0x99, port, 0, true, posted);
 
     // The hard reset after stepping.
     {

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "common/port_tables.h"
+
 class QMdiArea;
 
 namespace ondrakite {
@@ -14,11 +16,17 @@ class DeviceWindow;
 struct DeviceWindowFactory {
     std::string_view tag;
     DeviceWindow* (*create)(DeviceWindowContext& context);
+    // The port whose row of the port maps opens and closes the window (none for a window
+    // that plugs no device in).
+    PortSide side = PortSide::none;
+    int port = -1;
 };
 
-// "led1_display", "seg7", "seg7dec", "d8segdec", "port_monitor".
+// The devices, by their ports, then the port maps and the port monitor.
 std::span<const DeviceWindowFactory> device_window_factories();
 const DeviceWindowFactory* find_device_window_factory(std::string_view tag);
+// The window that plugs into the port, or nullptr.
+const DeviceWindowFactory* find_device_window_factory(PortSide side, int port);
 
 // Opens the window of the tag at a place in twips and returns it; a window that is already
 // open is returned as it is. nullptr for an unknown tag.

@@ -13,6 +13,10 @@
 
 namespace ondrakite {
 
+// A write to output port n narrates message output_port_narration_base + n, which names
+// the port and its device, with the port's address.
+inline constexpr int16_t output_port_narration_base = 300;
+
 namespace bus_detail {
 void read_input_port(Machine& machine, EngineHooks& hooks);
 
@@ -116,9 +120,12 @@ void write_memory(Access& access, BusMode mode, int32_t value) {
     }
     const int32_t address = cpu.memory_address_register;
     if (address < ram_start || address > ram_end) {
+        // An output port's narration names the port and its device.
         if (address > input_ports_end && address <= output_ports_end) {
             if constexpr (!Access::reaches_out) return access.give_up();
             access.hooks.write_output_port(address, value);
+            return access.post(0, static_cast<int16_t>(output_port_narration_base + address - output_port_base),
+                               0, address);
         }
         access.post(0, 126, 0);
         return;

@@ -10,11 +10,13 @@ namespace ondrakite {
 
 namespace {
 
-bool form_closed(const QWidget& form) {
+// A minimised child hides its form, so a plain form counts as closed only when its child
+// is hidden (closed, its deletion pending).
+bool form_closed(const QMdiSubWindow& child, const QWidget& form) {
     if (const auto* engine_form = qobject_cast<const EngineForm*>(&form)) {
         return engine_form->closed();
     }
-    return form.isHidden();
+    return child.isHidden();
 }
 
 }  // namespace
@@ -24,7 +26,7 @@ void set_form_tag(QWidget& form, const QString& tag) { form.setProperty(form_tag
 QMdiSubWindow* find_mdi_child(QMdiArea& area, const QString& form_name) {
     for (QMdiSubWindow* child : area.subWindowList()) {
         QWidget* form = child->widget();
-        if (form != nullptr && form->objectName() == form_name && !form_closed(*form)) return child;
+        if (form != nullptr && form->objectName() == form_name && !form_closed(*child, *form)) return child;
     }
     return nullptr;
 }
@@ -44,8 +46,15 @@ QWidget* raise_mdi_child(QMdiArea& area, const QString& form_name,
                                 pixels_to_twips(corner.y()) + (beside != nullptr ? down_twips : 0),
                                 true);
     }
-    area.setActiveSubWindow(child);
+    bring_mdi_child_to_front(area, *child);
     return child->widget();
+}
+
+void bring_mdi_child_to_front(QMdiArea& area, QMdiSubWindow& child) {
+    if (child.isMinimized()) child.showNormal();
+    area.setActiveSubWindow(&child);
+    child.raise();
+    if (QWidget* form = child.widget()) form->setFocus(Qt::OtherFocusReason);
 }
 
 bool close_mdi_child(QMdiArea& area, const QString& form_name) {

@@ -24,6 +24,9 @@ QMdiSubWindow* find_mdi_child(QMdiArea& area, const QString& form_name);
 // The form of that child, or nullptr.
 QWidget* find_mdi_form(QMdiArea& area, const QString& form_name);
 
+// Shows the child (restored when minimised) in front of the others, with the focus.
+void bring_mdi_child_to_front(QMdiArea& area, QMdiSubWindow& child);
+
 // Brings the named child to the front; when none is open, shows the fixed-size form that
 // `make` builds first, `down_twips` below the top of `beside` when one is given. Returns
 // the child's form.

@@ -3,13 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QStatusBar>
-#include <QStyle>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "engine/core/narration_text.h"
+#include "engine/panels/message_pictures.h"
 #include "engine/panels/panel_context.h"
 #include "platform/input_box.h"
 #include "platform/profile.h"
@@ -47,15 +48,14 @@ MessageWindow::MessageWindow(PanelContext& context)
     struct Button {
         const char* key;
         const char* tooltip;
-        QStyle::StandardPixmap image;
     };
     const Button buttons[] = {
-        {"Print", "Print the Message Table", QStyle::SP_FileIcon},
-        {"Clear", "Clear the Window", QStyle::SP_DialogResetButton},
-        {"Find", "Find a string", QStyle::SP_FileDialogContentsView},
+        {"Print", "Print the Message Table"},
+        {"Clear", "Clear the Window"},
+        {"Find", "Find a string"},
     };
     for (const Button& button : buttons) {
-        QAction* action = toolbar_->addAction(style()->standardIcon(button.image), button.key);
+        QAction* action = toolbar_->addAction(QIcon(message_toolbar_picture(button.key)), button.key);
         action->setObjectName(button.key);
         action->setToolTip(button.tooltip);
         const QString key = button.key;
@@ -69,6 +69,13 @@ MessageWindow::MessageWindow(PanelContext& context)
     message_table_->setFont(log_font());
     message_table_->document()->setDefaultFont(log_font());
     layout->addWidget(message_table_, 1);
+    // The document is laid out later than it grows: the end is kept in view as the range
+    // grows, until the learner scrolls.
+    QScrollBar* bar = message_table_->verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (following_end_ && !bar->isSliderDown()) bar->setValue(maximum);
+    });
+    connect(bar, &QScrollBar::actionTriggered, this, [this] { following_end_ = false; });
 
     status_bar_ = new QStatusBar(this);
     status_bar_->setObjectName("StatusBar1");
@@ -78,19 +85,20 @@ MessageWindow::MessageWindow(PanelContext& context)
 
 MessageWindow::~MessageWindow() { unload_if_open(); }
 
-std::string MessageWindow::message_text(int number) const {
-    // The profile functions find the file without regard to case; the spelling is the
-    // shell's, so that both read the same file even where two spellings exist.
-    const QString file = context_.config_folder + "/ZELKO.INI";
-    return get_private_profile_string("Message Section", QString("Message_Field_%1").arg(number),
-                                      QString(), narration_buffer_size, file)
+std::string MessageWindow::message_text(const ProfileSnapshot& texts, int number) {
+    return texts.get_string("Message Section", QString("Message_Field_%1").arg(number), QString(),
+                            narration_buffer_size)
         .toStdString();
 }
 
 void MessageWindow::post_step_message(int16_t title, int16_t detail, int16_t comment,
                                       int32_t address) {
     if (!context_.machine.message_window_open()) return;
-    const auto pieces = compose_step_message([this](int number) { return message_text(number); },
+    // One reading of the settings file for the message's texts. The profile functions find
+    // the file without regard to case; the spelling is the shell's, so that both read the
+    // same file even where two spellings exist.
+    const ProfileSnapshot texts = ProfileSnapshot::read(context_.config_folder + "/ZELKO.INI");
+    const auto pieces = compose_step_message([&texts](int number) { return message_text(texts, number); },
                                              title, detail, comment, context_.machine.cpu, address);
     for (const NarrationPiece& piece : pieces) {
         // Always at the end, whatever the user selected.
@@ -101,6 +109,17 @@ void MessageWindow::post_step_message(int16_t title, int16_t detail, int16_t com
         format.setForeground(color_from_number(static_cast<std::uint32_t>(piece.colour)));
         cursor.insertText(plain_lines(piece.text), format);
     }
+    show_log_end();
+}
+
+// The newest narration is what the learner reads next, so the insertion point and the view
+// follow the end of the log, unless the scroll bar is held to read an earlier part.
+void MessageWindow::show_log_end() {
+    QScrollBar* bar = message_table_->verticalScrollBar();
+    if (bar->isSliderDown()) return;
+    message_table_->moveCursor(QTextCursor::End);
+    following_end_ = true;
+    bar->setValue(bar->maximum());
 }
 
 void MessageWindow::toolbar_button_clicked(const QString& key) {

@@ -13,6 +13,7 @@ class QToolBar;
 namespace ondrakite {
 
 struct PanelContext;
+class ProfileSnapshot;
 
 // The shell's rich-text printing (box, left, top, right, bottom margins in twips); false
 // when it failed.
@@ -40,13 +41,15 @@ protected:
     void unload() override;
 
 private:
-    std::string message_text(int number) const;
+    static std::string message_text(const ProfileSnapshot& texts, int number);
     void find_in_log();
+    void show_log_end();
 
     PanelContext& context_;
     QToolBar* toolbar_ = nullptr;
     QTextEdit* message_table_ = nullptr;
     QStatusBar* status_bar_ = nullptr;
+    bool following_end_ = false;  // the view keeps the end of the log in sight
 };
 
 MessageWindow* open_message_window(PanelContext& context);

@@ -33,8 +33,12 @@ QString qt_text(std::string_view text) {
 }  // namespace
 
 QtEngineHooks::QtEngineHooks(Machine& machine, std::function<void()> system_beep)
-    : machine_(machine), dispatcher_(machine, *this), port_monitor_(machine) {
-    dispatcher_.set_system_beep(std::move(system_beep));
+    : machine_(machine),
+      system_beep_(system_beep ? std::move(system_beep) : std::function<void()>([] {})),
+      dispatcher_(machine, *this),
+      input_plugs_(machine),
+      port_monitor_(machine) {
+    dispatcher_.set_system_beep([this] { system_beep_(); });
 }
 
 void QtEngineHooks::default_beep() { QApplication::beep(); }

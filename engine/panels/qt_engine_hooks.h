@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "devices/core/input_port_plugs.h"
 #include "devices/core/output_port_dispatcher.h"
 #include "devices/core/port_monitor.h"
 #include "engine/core/engine_hooks.h"
@@ -27,7 +28,8 @@ class MessageWindow;
 
 class QtEngineHooks : public EngineHooks {
 public:
-    // system_beep: what a write of 112 to the calculator display's port sounds.
+    // system_beep: what a write of 112 to the calculator display's port sounds, and the
+    // keypad's refusals.
     explicit QtEngineHooks(Machine& machine, std::function<void()> system_beep = default_beep);
     ~QtEngineHooks() override;
     QtEngineHooks(const QtEngineHooks&) = delete;
@@ -35,7 +37,9 @@ public:
 
     Machine& machine() { return machine_; }
     OutputPortDispatcher& output_ports() { return dispatcher_; }
+    InputPortPlugs& input_ports() { return input_plugs_; }
     PortMonitor& port_monitor() { return port_monitor_; }
+    void system_beep() { system_beep_(); }
 
     // The main window's close and Exit: every wait and nested loop ends (the power goes
     // off, so the run loop and HALT return) and no further wait blocks.
@@ -116,7 +120,9 @@ private:
     int32_t next_pump_budget(Clock::time_point now);
 
     Machine& machine_;
+    std::function<void()> system_beep_;
     OutputPortDispatcher dispatcher_;
+    InputPortPlugs input_plugs_;
     PortMonitor port_monitor_;
     QPointer<SwitchPanel> switch_panel_;
     QPointer<DisplayPanel> display_panel_;

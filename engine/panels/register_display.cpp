@@ -69,6 +69,7 @@ RegisterDisplay::RegisterDisplay(PanelContext& context)
     for (int n = 0; n < 5; ++n) {
         const char* name = register_display_names[static_cast<std::size_t>(6 + n)];
         auto* flag_frame = new QGroupBox(name, status);
+        flag_frame->setAlignment(Qt::AlignHCenter);  // each letter stands over its box
         place_twips(*flag_frame, flag_x[n], 240, 600, 600);
         panels_[static_cast<std::size_t>(6 + n)] = add_text_panel(*flag_frame, name, 127, 210, 345, 345);
     }

@@ -11,6 +11,7 @@
 #include "engine/core/run_loop.h"
 #include "engine/panels/display_panel.h"
 #include "engine/panels/panel_context.h"
+#include "engine/panels/panel_power.h"
 #include "engine/panels/picture_box.h"
 #include "platform/resource_pictures.h"
 #include "platform/units.h"
@@ -158,7 +159,7 @@ QPushButton* SwitchPanel::button(PanelControl control) const {
 void SwitchPanel::show_button(PanelControl control, int32_t picture_id) {
     QPushButton* push = button(control);
     if (!push) return;
-    push->setIcon(QIcon(resource_picture(picture_id)));
+    push->setIcon(unfaded_icon(resource_picture(picture_id)));
     push->setProperty("picture_id", picture_id);
 }
 
@@ -308,16 +309,7 @@ void SwitchPanel::power_on_sequence() {
         show_button(control, picture);
     }
 
-    machine.machine_mode = MachineMode::reset;
-    machine.previous_mode = MachineMode::reset;
-    show_mode_status(machine, hooks);
-    if (machine.output_plugged(memory_mapped_display_port)) hooks.init_text_terminal();
-    set_walker_background_if_open(machine, hooks, walker_white);
-    machine.power_on = 1;
-    reset_calculator_display_if_plugged(machine, hooks);
-    // The power-on image refreshed the monitor while the power flag was still 0, which shows
-    // "$XX"; the powered ports read $00.
-    refresh_port_monitor_if_open(machine, hooks);
+    finish_power_on(machine, hooks);
     // A power off in the middle of a run can leave buttons disabled; power on frees them.
     for (PanelControl control : {PanelControl::reset_switch, PanelControl::enter_switch,
                                  PanelControl::step_switch, PanelControl::run_switch})
@@ -337,12 +329,7 @@ void SwitchPanel::power_off_sequence() {
                                  PanelControl::run_switch, PanelControl::step_switch})
         show_button(control, picture_yellow_lamp);
     update_panel_lamps_if_open(machine, hooks, 0, 0);
-    set_walker_background_if_open(machine, hooks, walker_grey);
-    machine.machine_mode = MachineMode::power_off;
-    show_mode_status(machine, hooks);
-    machine.power_on = 0;
-    power_down_memory(machine, hooks);
-    reset_calculator_display_if_plugged(machine, hooks);
+    finish_power_off(machine, hooks);
     power_sequence_running_ = false;
 }
 

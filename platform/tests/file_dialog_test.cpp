@@ -53,7 +53,40 @@ TEST(FileDialogFlags, SetUpTheQtDialog) {
         EXPECT_EQ(dialog->windowTitle(), " Save Project As");
         EXPECT_EQ(dialog->selectedNameFilter(), "All files (*.*)");
         EXPECT_EQ(dialog->directory().path(), dir.path());
+        EXPECT_GE(dialog->width(), 700);  // the name, size and date columns readable
     }
+}
+
+TEST(FileDialogExtension, ASavedNameWithoutOneGetsTheFiltersOnlyExtension) {
+    const char* const project = "Project file(*.prj)|*.prj|All files|*.*";
+    const struct {
+        const char* path;
+        const char* filter;
+        int index;
+        const char* expected;
+    } cases[] = {
+        {"/home/learner/lesson1", project, 1, "/home/learner/lesson1.prj"},
+        {"/home/learner/lesson1.prj", project, 1, "/home/learner/lesson1.prj"},
+        {"/home/learner/lesson1.txt", project, 1, "/home/learner/lesson1.txt"},  // the learner's own choice
+        {"/home/learner/lesson1", project, 2, "/home/learner/lesson1"},          // "*.*" names no extension
+        {"/home/my.labs/lesson1", project, 1, "/home/my.labs/lesson1.prj"},      // a dot in a folder is no extension
+        {"/home/learner/prog", "Images|*.bmp;*.cro", 1, "/home/learner/prog"},   // two patterns: no choice
+        {"/home/learner/prog", "", 1, "/home/learner/prog"},
+        {"/home/learner/prog", "Any|*", 1, "/home/learner/prog"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(with_filter_extension(c.path, c.filter, c.index), c.expected) << c.path << " " << c.filter;
+
+    ScriptedDialogs dialogs;
+    dialogs.answer_file("/home/learner/lesson1");
+    dialogs.answer_file("/home/learner/lesson1");
+    EXPECT_EQ(show_save_dialog(" Save Project As", project, 2054, " "), "/home/learner/lesson1.prj");
+    EXPECT_EQ(show_open_dialog(" Open Project", project, 0, " "), "/home/learner/lesson1");  // opens as typed
+
+    FileDialogRequest request;
+    request.kind = FileDialogKind::save;
+    request.filter = project;
+    EXPECT_EQ(make_file_dialog(request)->defaultSuffix(), "prj");
 }
 
 TEST(ScriptedDialogs, AnswersFileDialogs) {

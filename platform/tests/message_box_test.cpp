@@ -119,6 +119,19 @@ TEST(ScriptedDialogs, InputBoxCancelGivesEmptyText) {
     EXPECT_EQ(dialogs.input_boxes[1].title, "Ondrakite Computer");
 }
 
+// The Find box's title "Ondrakite Computer" was cut to "Ondra… puter" in a box sized for
+// its prompt alone.
+TEST(InputBox, IsWideEnoughForItsTitle) {
+    for (const char* title : {"Ondrakite Computer", " Find", "A much longer title that a box might carry"}) {
+        const std::unique_ptr<QInputDialog> dialog = make_input_dialog({"Find what?", title, ""});
+        dialog->show();
+        EXPECT_GE(dialog->width(), dialog->fontMetrics().horizontalAdvance(title) + 120) << title;
+        dialog->hide();
+        EXPECT_EQ(dialog->windowTitle(), title);
+        EXPECT_EQ(dialog->labelText(), "Find what?");
+    }
+}
+
 TEST(ScriptedDialogs, PutsBackTheProviderBefore) {
     ScriptedDialogs outer;
     {

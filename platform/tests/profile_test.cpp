@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/tests/special_files.h"
+
 namespace ondrakite {
 namespace {
 
@@ -155,17 +157,42 @@ TEST(ProfileWrite, ChangesOnlyWhatItWrites) {
     }
 }
 
-TEST(ProfileWrite, RefusesWhatWouldBreakTheFile) {
+TEST(ProfileWrite, RefusesWhatWouldBreakTheFileOrCouldNotBeReadBack) {
     QTemporaryDir dir;
     const QString file = dir.filePath("test.ini");
     const QByteArray before = "[A]\r\nk=1\r\n";
     write_bytes(file, before);
-    EXPECT_FALSE(write_private_profile_string("A", "k", "two\nlines", file));
-    EXPECT_FALSE(write_private_profile_string("A", "k=j", "1", file));
-    EXPECT_FALSE(write_private_profile_string("A]", "k", "1", file));
-    EXPECT_FALSE(write_private_profile_string("A", "", "1", file));
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } refused[] = {
+        {"A", "k", "two\nlines"}, {"A", "k=j", "1"}, {"A]", "k", "1"}, {"A", "", "1"},
+        {"A", " k", "1"},  {"A", "k ", "1"}, {"A", "\tk", "1"}, {" A", "k", "1"}, {"A ", "k", "1"},
+        {"A", "[k", "1"},  {"A", ";k", "1"}, {"A", " ", "1"},
+    };
+    for (const auto& c : refused) {
+        // Twice: a refused key must not be appended again and again either.
+        for (int attempt = 0; attempt < 2; ++attempt)
+            EXPECT_FALSE(write_private_profile_string(c.section, c.key, c.value, file))
+                << '"' << c.section << "\" / \"" << c.key << '"';
+    }
     EXPECT_EQ(read_bytes(file), before);
     EXPECT_FALSE(write_private_profile_string("A", "k", "1", dir.filePath("no/such/folder/x.ini")));
+}
+
+TEST(ProfileWrite, NamesWithInnerBlanksAndBracketsAreReadBack) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("test.ini");
+    const struct {
+        const char* section;
+        const char* key;
+    } accepted[] = {{"Recent Files", "Recent File 1"}, {"[odd", "k]"}, {";odd", "k;"}, {"A", "x[1]"}};
+    for (const auto& c : accepted) {
+        ASSERT_TRUE(write_private_profile_string(c.section, c.key, "v", file)) << c.section << " / " << c.key;
+        EXPECT_EQ(get_private_profile_string(c.section, c.key, "missing", 255, file), "v")
+            << c.section << " / " << c.key;
+    }
 }
 
 TEST(ProfileWrite, ValueWrittenIsTheValueRead) {
@@ -175,6 +202,40 @@ TEST(ProfileWrite, ValueWrittenIsTheValueRead) {
     ASSERT_TRUE(write_private_profile_string("message section", "message_field_12", "Decode it", file));
     EXPECT_EQ(get_private_profile_string("Message Section", "Message_Field_12", "", 128, file), "Decode it");
     EXPECT_EQ(read_bytes(file), "[Message Section]\r\nMessage_Field_12=Decode it\r\n");
+}
+
+TEST(ProfileFifo, AFifoIsNoFileAndIsNeverOpened) {
+    QTemporaryDir dir;
+    const testing_support::FilledFifo fifo(dir.filePath("zelko.ini").toStdString(), "[multimedia]\r\ncd_drive=D:\\\r\n");
+    ASSERT_TRUE(fifo.ok());
+    const QString file = QString::fromStdString(fifo.path());
+    EXPECT_EQ(get_private_profile_string("multimedia", "cd_drive", "Not Used", 255, file), "Not Used");
+    EXPECT_EQ(get_private_profile_int("multimedia", "cd_drive", 7, file), 7);
+    EXPECT_FALSE(write_private_profile_string("multimedia", "cd_drive", "E:\\", file));
+    EXPECT_TRUE(ProfileSnapshot::read(file).section_names().isEmpty());
+}
+
+TEST(ProfileSnapshot, OneParseAnswersAsTheSingleLookups) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("zelko.ini");
+    write_bytes(file, fixture + "[multimedia]\r\ncd_drive=second section of the name\r\n[A]\r\nk=1\r\nk=2\r\n");
+    const ProfileSnapshot snapshot = ProfileSnapshot::read(file);
+    EXPECT_EQ(snapshot.section_names(), (QStringList{"Multimedia", "Recent Files", "A"}));
+    const struct {
+        const char* section;
+        const char* key;
+    } lookups[] = {{"multimedia", "cd_drive"}, {"Multimedia", "quoted"}, {"Multimedia", "empty"},
+                   {"Multimedia", "stray"},    {"A", "k"},              {"none", "k"},
+                   {"Recent Files", "RecentFile1"}};
+    for (const auto& l : lookups) {
+        EXPECT_EQ(snapshot.get_string(l.section, l.key, "dflt", 6),
+                  get_private_profile_string(l.section, l.key, "dflt", 6, file))
+            << l.section << " / " << l.key;
+        EXPECT_EQ(snapshot.get_int(l.section, l.key, 9), get_private_profile_int(l.section, l.key, 9, file))
+            << l.section << " / " << l.key;
+    }
+    EXPECT_EQ(snapshot.get_string("A", "k", "", 255), "1");
+    EXPECT_EQ(snapshot.get_string("multimedia", "cd_drive", "", 255), "D:\\");
 }
 
 }  // namespace

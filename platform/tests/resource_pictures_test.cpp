@@ -1,5 +1,7 @@
 #include "platform/resource_pictures.h"
 
+#include "platform/keypad_glyph_strip.h"
+
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -62,6 +64,57 @@ TEST(ResourcePictures, IconsAre32PixelsAndDistinct) {
     EXPECT_GT(centre.green(), centre.red());
     const QColor red_centre = resource_picture(2010).toImage().pixelColor(16, 16);
     EXPECT_GT(red_centre.red(), red_centre.green());
+}
+
+TEST(ResourcePictures, TapeFramesAre144By100AndDistinct) {
+    for (int id : paper_tape_frames) {
+        EXPECT_EQ(resource_picture(id).size(), QSize(144, 100)) << id;
+        for (int other : paper_tape_frames) {
+            if (other < id) {
+                EXPECT_NE(resource_picture(id).toImage(), resource_picture(other).toImage()) << id << " " << other;
+            }
+        }
+    }
+    EXPECT_TRUE(resource_picture(305).isNull());
+}
+
+// The keypad's strip: each column lights the segments that the digit's letters name, the
+// rest of each segment unlit, everything else black.
+TEST(ResourcePictures, KeypadGlyphStripLightsTheSegmentsOfEachColumn) {
+    const char* const lit_letters[18] = {
+        "abcdef", "bc",     "abdeg", "abcdg", "bcfg",  "acdfg", "acdefg", "abc", "abcdefg",
+        "abcdfg", "abcefg", "cdefg", "adef",  "bcdeg", "adefg", "aefg",   "",    "g",
+    };
+    const QImage strip = resource_picture(picture_keypad_glyph_strip).toImage();
+    ASSERT_EQ(strip.size(), QSize(288, 23));
+    QImage segment_pixels(13, 23, QImage::Format_Mono);
+    segment_pixels.fill(0);
+    for (int bit = 0; bit < 7; ++bit) {
+        const QRect rect = keypad_segment_rect(bit);
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) segment_pixels.setPixel(x, y, 1);
+    }
+    for (int column = 1; column <= 18; ++column) {
+        const std::string letters = lit_letters[column - 1];
+        for (int bit = 0; bit < 7; ++bit) {
+            const bool lit = letters.find(static_cast<char>('a' + bit)) != std::string::npos;
+            const QRect rect = keypad_segment_rect(bit).translated((column - 1) * 13, 0);
+            for (const QPoint& point : {rect.topLeft(), rect.center(), rect.bottomRight()})
+                EXPECT_EQ(strip.pixelColor(point), lit ? QColor(0, 255, 0) : QColor(128, 0, 0))
+                    << "column " << column << " segment " << char('a' + bit);
+        }
+        for (int y = 0; y < 23; ++y) {
+            for (int x = 0; x < 13; ++x) {
+                if (segment_pixels.pixelIndex(x, y) == 0) {
+                    ASSERT_EQ(strip.pixelColor((column - 1) * 13 + x, y), QColor(Qt::black))
+                        << "column " << column << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+    for (int x = 234; x < 288; ++x) EXPECT_EQ(strip.pixelColor(x, 12), QColor(Qt::black)) << x;
+    EXPECT_EQ(keypad_glyph_segments(0), 0);
+    EXPECT_EQ(keypad_glyph_segments(19), 0);
 }
 
 TEST(ResourcePictures, UnknownIdsGiveEmptyPicturesAndRepeatsTheSameOne) {

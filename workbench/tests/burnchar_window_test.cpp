@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 using namespace ondrakite;
 
 namespace {
@@ -67,17 +69,42 @@ TEST(BurnCharWindow, CancelledDialogBurnsABlankSheetNamedCro) {
     EXPECT_EQ(black_pixel_count(QImage(f.install.root + "/data/cro")), 0);
 }
 
-TEST(BurnCharWindow, FileWithoutHeaderLeavesTheTableEmpty) {
-    BurnerFixture f;
-    const QString jedec = f.install.dir.path() + "/other.jed";
-    QFile file(jedec);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("SOME OTHER FILE\r\n 1023 \r\n");
-    file.close();
-    f.dialogs.answer_file(jedec);
-    BurnCharWindow* burner = open_burnchar(f.window, f.state);
-    EXPECT_EQ(burner->glyphs(), GlyphTable{});
-    EXPECT_TRUE(f.dialogs.message_boxes.empty());
+TEST(BurnCharWindow, AGlyphFileItCannotReadIsRefusedAndNothingIsBurned) {
+    std::string whole;
+    {
+        std::ostringstream out;
+        GlyphTable table{};
+        table.fill(GlyphRows{});
+        table[0x41].fill(full_glyph_row);
+        write_jedec(out, table);
+        whole = out.str();
+    }
+    const struct {
+        const char* why;
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {"no header", "SOME OTHER FILE\r\n 1023 \r\n", "is not a JEDEC glyph file"},
+        {"cut short", whole.substr(0, whole.size() / 2), "is cut short"},
+    };
+    for (const auto& c : cases) {
+        BurnerFixture f;
+        const QString jedec = f.install.dir.path() + "/refused.jed";
+        QFile file(jedec);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes.data(), static_cast<qint64>(c.bytes.size()));
+        file.close();
+        f.dialogs.answer_file(jedec);
+        BurnCharWindow* burner = open_burnchar(f.window, f.state);
+        ASSERT_EQ(f.dialogs.message_boxes.size(), 1u) << c.why;
+        EXPECT_TRUE(f.dialogs.message_boxes[0].text.contains(c.says)) << f.dialogs.message_boxes[0].text.toStdString();
+        EXPECT_TRUE(f.dialogs.message_boxes[0].text.contains(jedec)) << c.why;
+        EXPECT_EQ(burner->glyphs(), GlyphTable{}) << c.why;
+        EXPECT_FALSE(burner->burn()) << c.why;
+        EXPECT_FALSE(QFile::exists(f.install.root + "/data/refused.cro")) << c.why;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(f.window.mdi_area()->subWindowList().isEmpty()) << c.why;
+    }
 }
 
 TEST(BurnCharWindow, CancelButtonClosesWithoutWriting) {

@@ -1,5 +1,6 @@
 #include "workbench/char_rom_burner.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,26 @@ TEST(CharRomBurner, ProgressClimbsOneStepPerSheetRow) {
     std::vector<int> steps;
     burn_char_rom(empty_table(), [&](int percent) { steps.push_back(percent); });
     EXPECT_EQ(steps, (std::vector<int>{12, 24, 36, 48, 60, 72, 84, 96}));
+}
+
+TEST(CharRomBurner, TheImageIsAnEightBitPaletteBitmap) {
+    const QString path = QString::fromStdString(testing::TempDir()) + "/depth.cro";
+    ASSERT_TRUE(save_char_rom(burn_char_rom(empty_table()), path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_GE(bytes.size(), 54);
+    const auto little_endian = [&](int at, int size) {
+        uint32_t value = 0;
+        for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+        return value;
+    };
+    EXPECT_EQ(bytes.left(2), "BM");
+    EXPECT_EQ(little_endian(28, 2), 8u);   // bits per pixel
+    EXPECT_EQ(little_endian(30, 4), 0u);   // no compression
+    // One byte a pixel, rows padded to 4 bytes, after the header and a 256-colour palette.
+    EXPECT_EQ(little_endian(10, 4), 54u + 256 * 4);
+    EXPECT_EQ(static_cast<uint32_t>(bytes.size()), 54u + 256 * 4 + 640 * 125);
 }
 
 TEST(CharRomBurner, UnwritablePathFails) {

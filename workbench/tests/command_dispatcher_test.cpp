@@ -73,6 +73,23 @@ TEST_F(DispatcherTest, AnOpenWindowIsLeftAsItIs) {
     EXPECT_EQ(walker->pos(), QPoint(30, 40));
 }
 
+// A window hidden under another (or minimised) comes to the front with the focus when it is
+// asked for again, by its menu word or its toolbar word.
+TEST_F(DispatcherTest, AnOpenWindowAskedForAgainComesToTheFront) {
+    window.show();
+    dispatcher.run_command("Display Memory Map");
+    QMdiSubWindow* walker = windows.frame("mDisplay");
+    dispatcher.run_command("Display CPU registers");
+    ASSERT_EQ(window.mdi_area()->activeSubWindow(), windows.frame("rdisplay"));
+    dispatcher.run_command("Memory Map");
+    EXPECT_EQ(window.mdi_area()->activeSubWindow(), walker);
+    EXPECT_EQ(window.mdi_area()->subWindowList(QMdiArea::StackingOrder).last(), walker);
+    walker->showMinimized();
+    dispatcher.run_command("Display Memory Map");
+    EXPECT_FALSE(walker->isMinimized());
+    EXPECT_EQ(window.mdi_area()->activeSubWindow(), walker);
+}
+
 TEST_F(DispatcherTest, LoadRamAndLoadRomSetTheModuleKind) {
     dispatcher.run_command("Load ROM");
     EXPECT_EQ(dispatcher.load_ram_mode(), "ROM");
@@ -250,6 +267,20 @@ TEST_F(DispatcherTest, TheMultimediaViewerNeedsAProjectAndALab) {
     EXPECT_EQ(launcher.started[0].program, install.root + "/bin/cinebox");
     EXPECT_EQ(launcher.started[0].arguments, QStringList({"Lab One"}));
     EXPECT_TRUE(launcher.started[1].arguments.isEmpty());
+}
+
+TEST_F(DispatcherTest, AViewerThatCannotStartShowsTheWorkbenchsMessage) {
+    state.current_project.is_open = -1;
+    state.theatre_folder = "lab1";
+    state.current_project.multimedia_lab = "lab1";
+    dispatcher.run_command("Video Help");
+    ASSERT_EQ(dialogs.message_boxes.size(), 1u);
+    EXPECT_EQ(dialogs.message_boxes[0].text, " I can not find the executable :" + install.root + "/bin/cinebox");
+    make_program(install.root + "/bin/cinebox");
+    launcher.succeed = false;
+    dispatcher.run_command("Video Help");
+    ASSERT_EQ(dialogs.message_boxes.size(), 2u);
+    EXPECT_EQ(dialogs.message_boxes[1].text, " I can not start the program :" + install.root + "/bin/cinebox");
 }
 
 TEST_F(DispatcherTest, AFailingCommandIsAbandonedAndTheProgramGoesOn) {

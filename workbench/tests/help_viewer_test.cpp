@@ -1,11 +1,16 @@
 #include "workbench/help_viewer.h"
 
+#include "common/opcode_table.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace ondrakite;
 
@@ -20,6 +25,21 @@ const char* const fixture =
     "== Power\r\n"
     "keywords: power on; power off; start\r\n"
     "keywords: is text here\r\n";
+
+// The mode's name as the help writes it.
+QString mode_caption(AddressingMode mode) {
+    switch (mode) {
+        case AddressingMode::implied: return "Implied";
+        case AddressingMode::immediate: return "Immediate";
+        case AddressingMode::big_immediate: return "Big Immediate";
+        case AddressingMode::absolute: return "Absolute";
+        case AddressingMode::indexed: return "Indexed";
+        case AddressingMode::indirect: return "Indirect";
+        case AddressingMode::preindexed: return "Preindexed";
+        case AddressingMode::indirect_postindexed: return "Indirect Postindexed";
+    }
+    return {};
+}
 
 QString installed_help() { return qEnvironmentVariable("ONDRAKITE_BUILD_ROOT") + "/help/zelko.hlp"; }
 
@@ -52,6 +72,57 @@ TEST(HelpFile, SearchPutsKeywordsThatBeginWithTheTextFirst) {
     }
 }
 
+// A newcomer finds the instruction set by mnemonic and by opcode, the first program, the
+// device addresses and the errors through the search.
+TEST(HelpFile, TheInstalledHelpTeachesTheMachine) {
+    QFile file(installed_help());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const HelpFile help = parse_help_file(QString::fromUtf8(file.readAll()));
+    const struct {
+        const char* typed;
+        const char* topic;
+        const char* text;
+    } cases[] = {
+        {"LDA", "The instruction set", "| LDA | Immediate | $90 | 2 | Z N |"},
+        {"$9D", "The instruction set", "| STA | Indirect Postindexed | $9D | 3 | none |"},
+        {"bldsp", "The instruction set", "| BLDSP | Big Immediate | $50 | 3 | none |"},
+        {"$F020", "Port addresses", "| 0 | $F000 | 8-bit switch bank | $F020 | 8-LED display |"},
+        {"first program", "Your first program", "| $4002 | $99 $F0 $20 | STA $F020"},
+        {"Enter", "What Enter does", "It does not advance the address"},
+        {"state machine", "State machine errors", "load the stack pointer with BLDSP"},
+        {"Preindexed", "Addressing modes", "LDA [$5000, X]"},
+        {"breakpoint", "The memory walker and breakpoints", "with STEP in the status bar"},
+    };
+    for (const auto& c : cases) {
+        const QList<KeywordMatch> found = search_help_keywords(help, c.typed);
+        ASSERT_FALSE(found.isEmpty()) << c.typed;
+        const HelpTopic& topic = help.topics[found[0].topic];
+        EXPECT_EQ(topic.title, c.topic) << c.typed;
+        EXPECT_TRUE(topic.text.contains(c.text)) << c.typed;
+    }
+    // Exactly one row for each opcode the processor has, with its mnemonic, mode and length.
+    const HelpTopic* instruction_set = nullptr;
+    for (const HelpTopic& topic : help.topics)
+        if (topic.title == "The instruction set") instruction_set = &topic;
+    ASSERT_NE(instruction_set, nullptr);
+    std::map<QString, QString> rows;  // opcode -> "MNEMONIC | Mode | length"
+    for (const QString& line : instruction_set->text.split('\n')) {
+        const QStringList cells = line.split('|');
+        if (cells.size() > 5 && cells[3].trimmed().startsWith('$'))
+            EXPECT_TRUE(rows.emplace(cells[3].trimmed(), cells[1].trimmed() + " | " + cells[2].trimmed() + " | " +
+                                                             cells[4].trimmed())
+                            .second)
+                << line.toStdString();
+    }
+    EXPECT_EQ(rows.size(), opcode_table().size());
+    for (const OpcodeEntry& entry : opcode_table()) {
+        const QString opcode = QString("$%1").arg(entry.opcode, 2, 16, QChar('0')).toUpper();
+        const QString expected = QString::fromLatin1(entry.mnemonic.data(), qsizetype(entry.mnemonic.size())) + " | " +
+                                 mode_caption(entry.mode) + " | " + QString::number(entry.length);
+        EXPECT_EQ(rows[opcode], expected) << opcode.toStdString();
+    }
+}
+
 TEST(HelpViewer, TypingAKeywordOfTheInstalledHelpShowsItsTopic) {
     HelpViewer viewer;
     viewer.open_help_file(installed_help());
@@ -74,6 +145,18 @@ TEST(HelpViewer, MissingHelpFileIsReportedInTheViewer) {
     viewer.open_help_file("/nonexistent/help/zelko.hlp");
     EXPECT_TRUE(viewer.findChild<QTextBrowser*>("topic_text")->toPlainText().contains("cannot be read"));
     EXPECT_EQ(viewer.findChild<QListWidget*>("keyword_list")->count(), 0);
+}
+
+TEST(HelpViewer, OpensWhollyOnTheScreen) {
+    show_help_search(installed_help());
+    QWidget* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "help_viewer" && w->isVisible()) viewer = w;
+    ASSERT_NE(viewer, nullptr);
+    const QRect free = viewer->screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(viewer->geometry())) << free.width() << "x" << free.height();
+    EXPECT_GE(viewer->width(), 600);  // still room to read
+    viewer->close();
 }
 
 TEST(HelpViewer, ShowHelpSearchOpensOneWindow) {

@@ -166,6 +166,36 @@ TEST_F(ProjectCommandsTest, SaveAsWithoutAProjectWritesButOpensNothing) {
     EXPECT_TRUE(read_all(project("new.prj")).contains("Name=mDisplay"));
 }
 
+TEST_F(ProjectCommandsTest, SaveAsWithANameTheSaveRefusesChangesNothing) {
+    write_all(project("lab.prj"), lab_project);
+    open_as_project(project("lab.prj"));
+    const struct {
+        const char* why;
+        QString name;
+    } refused[] = {
+        {"under three characters", "a."},
+        {"a folder that does not exist", project("no/such/folder/x.prj")},
+    };
+    for (const auto& c : refused) {
+        dialogs.answer_file(c.name);
+        projects.save_project_as();
+        EXPECT_EQ(state.current_project.path, project("lab.prj")) << c.why;
+        EXPECT_EQ(state.current_project.is_open, -1) << c.why;
+        EXPECT_FALSE(QFile::exists(c.name)) << c.why;
+    }
+    EXPECT_EQ(read_all(project("lab.prj")), lab_project);
+}
+
+// A name typed without ".prj" is saved with it, so the Open dialog's filter finds it again.
+TEST_F(ProjectCommandsTest, SaveAsAddsTheProjectExtension) {
+    windows.open("mDisplay");
+    dialogs.answer_file(project("lesson1"));
+    projects.save_project_as();
+    EXPECT_EQ(state.current_project.path, project("lesson1.prj"));
+    EXPECT_TRUE(read_all(project("lesson1.prj")).contains("Name=mDisplay"));
+    EXPECT_FALSE(QFile::exists(project("lesson1")));
+}
+
 TEST_F(ProjectCommandsTest, OpenProjectCancelAtTheQuestionChangesNothing) {
     write_all(project("lab.prj"), lab_project);
     open_as_project(project("lab.prj"));

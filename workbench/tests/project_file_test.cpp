@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/tests/special_files.h"
+
 using namespace ondrakite;
 
 namespace {
@@ -122,6 +124,34 @@ TEST(ProjectFile, AFileWithoutCountRestoresNothing) {
     EXPECT_TRUE(read_restore_plan(write_project(dir, "[Menu 1]\r\nName=seg7\r\n[No_of_Menus]\r\nCount= 0\r\n"))
                     .windows.empty());
     EXPECT_TRUE(read_restore_plan(dir.path() + "/missing.prj").windows.empty());
+}
+
+TEST(ProjectFile, ACountBeyondTheSectionsPresentRestoresWhatIsThere) {
+    QTemporaryDir dir;
+    // The tiny file that once took seconds: every lookup of a missing section read it again.
+    EXPECT_TRUE(read_restore_plan(write_project(dir, "[No_of_Menus]\r\nCount=32767\r\n")).windows.empty());
+    const ProjectContents contents = read_project_contents(write_project(
+        dir,
+        "[Menu 1]\r\nName=seg7\r\nTop= 15\r\n"
+        "[Menu 3]\r\nName=rdisplay\r\n"   // Menu 2 is missing: it restores nothing and carries
+        "[Menu 03]\r\nName=calc\r\n"      // not a spelling the lookup of 3 finds
+        "[Menu 9]\r\nName=big_red\r\n"    // the last section present
+        "[No_of_Menus]\r\nCount= 99999\r\n"
+        "[Character ROM]\r\nname=/r/font.cro\r\n"));
+    const std::vector<ProjectWindow> expected = {{"seg7", 15, 0, 0, 0}, {"rdisplay", 15, 0, 0, 0},
+                                                 {"big_red", 15, 0, 0, 0}};
+    EXPECT_EQ(contents.plan.windows, expected);
+    EXPECT_EQ(contents.tail.char_rom, QString("/r/font.cro"));
+}
+
+TEST(ProjectFile, AFifoReadsAsAnEmptyProjectWithoutBeingOpened) {
+    QTemporaryDir dir;
+    const testing_support::FilledFifo fifo(dir.filePath("pipe.prj").toStdString(),
+                                           "[Menu 1]\r\nName=seg7\r\n[No_of_Menus]\r\nCount= 1\r\n");
+    ASSERT_TRUE(fifo.ok());
+    const ProjectContents contents = read_project_contents(QString::fromStdString(fifo.path()));
+    EXPECT_TRUE(contents.plan.windows.empty());
+    EXPECT_FALSE(contents.tail.char_rom);
 }
 
 TEST(ProjectFile, RestoreTablePlugsTheDevicePorts) {

@@ -207,5 +207,10 @@ TEST(InstallRoot, BuildLaysOutWhatStartUpNeeds) {
     ASSERT_EQ(run_startup(state, window, instance, root + "/bin/zelko", screen, workbench_startup_steps()),
               StartupResult::running);
     EXPECT_TRUE(dialogs.message_boxes.empty());
-    EXPECT_TRUE(state.multimedia_drive.isEmpty()) << "cd_drive is Not Used";
+    // The settings name the root's video folder, whose Theatre holds the shipped clips.
+    EXPECT_EQ(state.multimedia_drive, root + "/video");
+    EXPECT_EQ(state.theatre_folder, root + "/video/Theatre/");
+    EXPECT_TRUE(QFile::exists(state.theatre_folder + "about/about.avi"));
+    EXPECT_TRUE(QFile::exists(state.theatre_folder + "lab1/intro.avi"));
+    EXPECT_TRUE(QFile::exists(root + "/config/mmc.cfg"));
 }

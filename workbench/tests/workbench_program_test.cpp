@@ -1,7 +1,9 @@
 #include "workbench/workbench_program.h"
 
+#include "devices/windows/terminal_window.h"
 #include "platform/launcher.h"
 #include "platform/message_box.h"
+#include "platform/recording_sound_player.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/single_instance.h"
 #include "workbench/main_window.h"
@@ -10,12 +12,16 @@
 #include "workbench/tests/commands_fixture.h"
 #include "workbench/workbench_state.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -74,6 +80,21 @@ TEST_F(WorkbenchProgramTest, StartsWithTheLearnersLayout) {
         EXPECT_LE(child->geometry().right(), 800) << child->widget()->objectName().toStdString();
 }
 
+// In an 800 x 600 main window every window of the first layout is wholly in sight, and the
+// message window has room for at least eight lines of narration.
+TEST_F(WorkbenchProgramTest, TheFirstLayoutFitsAndLeavesRoomToRead) {
+    ASSERT_EQ(start(), StartupResult::running);
+    window.resize(800, 600);
+    window.show();
+    settle();
+    const QRect area = window.mdi_area()->viewport()->rect();
+    for (QMdiSubWindow* child : window.mdi_area()->subWindowList())
+        EXPECT_TRUE(area.contains(child->geometry())) << child->widget()->objectName().toStdString();
+    auto* log = program.windows().frame("message")->findChild<QTextEdit*>("message_table");
+    ASSERT_NE(log, nullptr);
+    EXPECT_GE(log->viewport()->height(), 8 * log->fontMetrics().lineSpacing());
+}
+
 TEST_F(WorkbenchProgramTest, AWindowOfTheDefaultProjectThatFailsEndsTheRestoreNotTheProgram) {
     // The default project lists the switch panel, the display panel, then the register display.
     program.windows().add("rdisplay", []() -> QWidget* { throw std::runtime_error("no display"); });
@@ -102,6 +123,42 @@ TEST_F(WorkbenchProgramTest, MenusAndToolbarReachTheWindows) {
     EXPECT_EQ(dialogs.message_boxes[0].title, "Configure Main Input Device");
 }
 
+// The keypad is the other primary device: it opens only while the switch panel is closed,
+// and then the switch panel is refused in its turn.
+TEST_F(WorkbenchProgramTest, HexKeyboardOpensTheKeypadOnceTheSwitchPanelIsClosed) {
+    ASSERT_EQ(start(), StartupResult::running);
+    program.windows().close("CPU_Panel");
+    settle();
+    ASSERT_FALSE(state.machine.switch_panel_open());
+    program.run_command("Hex Keyboard");
+    EXPECT_TRUE(program.windows().is_open("Hex_Key_Pad"));
+    EXPECT_TRUE(state.machine.keypad_open());
+    EXPECT_EQ(program.windows().frame("Hex_Key_Pad")->pos(), QPoint(0, 0));
+    EXPECT_TRUE(dialogs.message_boxes.empty());
+    program.run_command("Switch Panel");
+    ASSERT_EQ(dialogs.message_boxes.size(), 1u);
+    EXPECT_EQ(dialogs.message_boxes[0].text,
+              "Sorry, the Hex Key pad is active. You can only have one primary device on the screen at any one time.");
+    EXPECT_FALSE(program.windows().is_open("CPU_Panel"));
+}
+
+TEST_F(WorkbenchProgramTest, AProjectRestoresTheKeypadReadyToPowerOn) {
+    ASSERT_EQ(start(), StartupResult::running);
+    const QString path = install.root + "/project/keypad.prj";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(" ZeLkoComputer Project File\r\n[Menu 1]\r\nName=Hex_Key_Pad\r\n[No_of_Menus]\r\nCount= 1\r\n");
+    file.close();
+    dialogs.answer_file(path);
+    program.run_command("Open Project");
+    EXPECT_EQ(open_forms(), QStringList({"Hex_Key_Pad"}));
+    EXPECT_TRUE(state.machine.keypad_open());
+    EXPECT_FALSE(state.machine.switch_panel_open());
+    program.windows().frame("Hex_Key_Pad")->widget()->findChild<QPushButton*>("Power_Switch")->click();
+    EXPECT_EQ(state.machine.power_on, 1);
+    EXPECT_EQ(state.machine.machine_mode, MachineMode::reset);
+}
+
 TEST_F(WorkbenchProgramTest, ASavedLayoutComesBackAsItWas) {
     ASSERT_EQ(start(), StartupResult::running);
     program.windows().frame("mDisplay")->move(45, 30);
@@ -125,6 +182,39 @@ TEST_F(WorkbenchProgramTest, ASavedLayoutComesBackAsItWas) {
     EXPECT_EQ(open_forms().size(), 7);
     EXPECT_EQ(state.machine.output_ports[0].plugged, 1);
     EXPECT_EQ(program.recent_files_menu()->path_of(1), install.root + "/project/mine.prj");
+}
+
+TEST_F(WorkbenchProgramTest, TheModuleToolsJoinTheCommandsAndTheProjects) {
+    ASSERT_EQ(start(), StartupResult::running);
+    const struct { const char* word; const char* form; } words[] = {
+        {"Save RAM", "Save_Ram"}, {"Load ROM", "LoadRAM"}, {"EPROM Burner", "romdrive"}, {"Swap Eprom", "RomSwap"}};
+    for (const auto& w : words) {
+        program.run_command(w.word);
+        EXPECT_TRUE(program.windows().is_open(w.form)) << w.word;
+    }
+    EXPECT_EQ(program.windows().frame("LoadRAM")->widget()->windowTitle(), "Load ROM Modules");
+    program.run_command("Purge RAM");
+    auto* purge = window.findChild<QWidget*>("purgeram");
+    ASSERT_NE(purge, nullptr);
+    EXPECT_TRUE(purge->isWindow());
+    EXPECT_EQ(purge->windowTitle(), "Purge RAM");
+
+    // Of these only Load RAM, Save RAM and the older EPROM swap are recorded and restored.
+    program.windows().open("epromswp");
+    dialogs.answer_file(install.root + "/project/tools.prj");
+    program.run_command("Save Project As");
+    QStringList saved;
+    for (const ProjectWindow& w : read_restore_plan(install.root + "/project/tools.prj").windows) saved << w.tag;
+    for (const char* tag : {"LoadRAM", "Save_Ram", "epromswp"}) EXPECT_TRUE(saved.contains(tag)) << tag;
+    for (const char* form : {"romdrive", "RomSwap"}) EXPECT_FALSE(saved.contains(form)) << form;
+
+    dialogs.answer_message_box(id_yes);
+    program.run_command("Close Project");
+    settle();
+    dialogs.answer_file(install.root + "/project/tools.prj");
+    program.run_command("Open Project");
+    for (const char* form : {"LoadRAM", "Save_Ram", "epromswp"}) EXPECT_TRUE(program.windows().is_open(form)) << form;
+    for (const char* form : {"romdrive", "RomSwap"}) EXPECT_FALSE(program.windows().is_open(form)) << form;
 }
 
 // The engine seam owns the quitting state: the main window's close and an Exit that ends the
@@ -153,4 +243,106 @@ TEST_F(WorkbenchProgramTest, CloseAndExitQuitTheEngineSeam) {
         EXPECT_EQ(case_program.hooks().quitting(), c.quits) << c.how << " " << c.answer;
         EXPECT_EQ(case_state.machine.power_on, c.quits ? 0 : 1) << c.how << " " << c.answer;
     }
+}
+
+// A project with the memory-mapped display, the paper tape and the two cards: the window
+// table opens them, the display draws from the project's character ROM and the cards read
+// the install root's folders.
+TEST_F(WorkbenchProgramTest, AProjectRestoresTheDisplayTapeAndCardsOnTheInstallRoot) {
+    QFile::remove(install.root + "/project/default.prj");
+    QFile project(install.root + "/project/default.prj");
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.write(" ZeLkoComputer Project File\r\n"
+                  "[Menu 1]\r\nName=Terminal\r\n[Menu 2]\r\nName=PaperT\r\n"
+                  "[Menu 3]\r\nName=Sound_card\r\n[Menu 4]\r\nName=Video_Card\r\n"
+                  "[No_of_Menus]\r\nCount= 4\r\n");
+    project.close();
+    QDir().mkpath(install.root + "/sound");
+    QFile config(install.root + "/config/sound.cfg");
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("[Wave_files]\r\n1=chime.wav\r\n");
+    config.close();
+    QFile wave(install.root + "/sound/chime.wav");
+    ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+    wave.write("RIFF");
+    wave.close();
+    RecordingSoundPlayer sounds;
+
+    ASSERT_EQ(start(), StartupResult::running);
+    QStringList forms = open_forms();
+    forms.sort();
+    EXPECT_EQ(forms, QStringList({"PaperT", "Sound_card", "Terminal", "Video_Card"}));
+    for (int port : {5, 6, 8, 10}) EXPECT_EQ(state.machine.output_ports[port].plugged, 1) << port;
+    auto* terminal = qobject_cast<TerminalWindow*>(program.windows().frame("Terminal")->widget());
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_EQ(terminal->char_rom(), QImage(state.default_char_rom_path).convertToFormat(QImage::Format_RGB32));
+
+    state.machine.power_on = 1;
+    state.machine.machine_mode = MachineMode::run;
+    program.hooks().write_output_port(0xF025, 1);
+    ASSERT_EQ(sounds.played.size(), 1u);
+    EXPECT_EQ(sounds.played[0].file, install.root + "/sound/chime.wav");
+}
+
+// The port maps and the input devices through the real window table: the dispatcher's words
+// open the maps, a tick opens its device, a project restores and plugs the devices, and
+// closing the project unloads them with the maps open.
+TEST_F(WorkbenchProgramTest, PortMapsAndInputDevicesByEveryRoad) {
+    ASSERT_EQ(start(), StartupResult::running);
+    program.run_command("Input Ports");
+    program.run_command("Output Ports");
+    QWidget* inputs = window.mdi_area()->findChild<QWidget*>("In_Port_Map");
+    ASSERT_NE(inputs, nullptr);
+    ASSERT_TRUE(program.windows().is_open("Out_Port_Map"));
+    EXPECT_TRUE(program.windows().frame("Out_Port_Map")->widget()->findChild<QAbstractButton*>("port_0_select")->isChecked());
+    inputs->findChild<QAbstractButton*>("port_8_select")->click();
+    EXPECT_TRUE(program.windows().is_open("Keyboard"));
+    EXPECT_EQ(state.machine.input_ports[8].plugged, 1);
+
+    const QString path = install.root + "/project/devices.prj";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(" ZeLkoComputer Project File\r\n"
+               "[Menu 1]\r\nName=switch_8\r\nTop= 3000\r\nLeft= 0\r\nHeight= 900\r\nWidth= 4200\r\n"
+               "[Menu 2]\r\nName=big_red\r\n[Menu 3]\r\nName=calc\r\n[Menu 4]\r\nName=In_Port_Map\r\n"
+               "[No_of_Menus]\r\nCount= 4\r\n");
+    file.close();
+    state.current_project.path = path;
+    program.projects().restore_project_windows();
+    for (const char* tag : {"switch_8", "big_red", "calc"}) EXPECT_TRUE(program.windows().is_open(tag)) << tag;
+    for (int port : {0, 2, 7, 8}) EXPECT_EQ(state.machine.input_ports[port].plugged, 1) << port;
+    EXPECT_EQ(state.machine.output_ports[7].plugged, 1);
+
+    dialogs.answer_message_box(id_yes);
+    program.run_command("Close Project");
+    settle();
+    EXPECT_TRUE(open_forms().isEmpty());
+    for (int port = 0; port < 16; ++port) {
+        EXPECT_EQ(state.machine.input_ports[port].plugged, 0) << port;
+        EXPECT_EQ(state.machine.output_ports[port].plugged, 0) << port;
+    }
+    EXPECT_EQ(state.machine.windows.input_port_map_open, 0);
+}
+
+// "Swap ROMs" with the display open: the chosen character ROM becomes current and the open
+// display draws from it at once.
+TEST_F(WorkbenchProgramTest, SwappingTheCharacterRomReloadsTheOpenDisplay) {
+    ASSERT_EQ(start(), StartupResult::running);
+    ASSERT_TRUE(program.windows().open("Terminal"));
+    auto* terminal = qobject_cast<TerminalWindow*>(program.windows().frame("Terminal")->widget());
+    ASSERT_NE(terminal, nullptr);
+    QImage sheet(640, 125, QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    const QString path = install.root + "/data/black.cro";
+    ASSERT_TRUE(sheet.save(path, "BMP"));
+
+    program.run_command("Swap Eprom");
+    QWidget* swap = window.mdi_area()->findChild<QWidget*>("RomSwap");
+    ASSERT_NE(swap, nullptr);
+    dialogs.answer_file(path);
+    swap->findChild<QAbstractButton*>("Picture2")->click();
+    EXPECT_EQ(state.current_char_rom_path, path);
+    EXPECT_EQ(terminal->char_rom(), sheet);
+    settle();
+    EXPECT_FALSE(program.windows().is_open("RomSwap"));
 }

@@ -13,9 +13,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     GlyphTable table{};
-    if (!read_jedec_file(argv[1], table)) {
-        std::fprintf(stderr, "%s is not a glyph file\n", argv[1]);
-        return 1;
+    switch (load_glyph_file(argv[1], table)) {
+        case GlyphFileStatus::loaded: break;
+        case GlyphFileStatus::cut_short: std::fprintf(stderr, "%s is cut short\n", argv[1]); return 1;
+        default: std::fprintf(stderr, "%s is not a glyph file\n", argv[1]); return 1;
     }
     if (!save_char_rom(burn_char_rom(table), argv[2])) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);

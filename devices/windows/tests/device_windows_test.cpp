@@ -16,6 +16,7 @@
 #include "devices/windows/segment_display_window.h"
 #include "engine/core/testing/recording_hooks.h"
 #include "engine/panels/picture_box.h"
+#include "engine/panels/qt_engine_hooks.h"
 #include "platform/units.h"
 
 namespace ondrakite {
@@ -49,7 +50,8 @@ protected:
     RecordingHooks hooks;
     OutputPortDispatcher dispatcher;
     PortMonitor monitor;
-    DeviceWindowContext context{machine, dispatcher, monitor};
+    QtEngineHooks seam{machine};  // the sink slots and the input plugs
+    DeviceWindowContext context{machine, dispatcher, monitor, seam.input_ports(), seam};
     QMdiArea area;
 };
 

@@ -110,7 +110,7 @@ protected:
     }
     QString out_port_0() { return control<QLabel>(monitor, "op1")->text(); }
 
-    DeviceWindowContext devices{machine, hooks.output_ports(), hooks.port_monitor()};
+    DeviceWindowContext devices{machine, hooks.output_ports(), hooks.port_monitor(), hooks.input_ports(), hooks};
     QPointer<QWidget> led;
     QPointer<QWidget> monitor;
     bool stalled = false;
@@ -188,6 +188,44 @@ TEST_F(RoadTest, WithTheLedWindowClosedTheDeviceErrorBoxPutsTheRunIntoStep) {
     EXPECT_EQ(dialogs.message_boxes[0].style, 64);
     EXPECT_EQ(machine.memory_cells[0xF020].cell_value, 0xA5);
     EXPECT_EQ(machine.machine_mode, MachineMode::reset);
+}
+
+// A running program polls an input port until a learner's press puts a value there, and
+// shows it on the LEDs; the processor's read takes the value out of the port again.
+TEST_F(RoadTest, ARunningProgramSeesAPressOnceThroughThePort) {
+    struct Case { const char* tag; const char* control; int32_t port; int32_t value; };
+    for (const Case& c : {Case{"Keyboard", "key_A", 0xF008, 'A'}, Case{"big_red", "BUTTON", 0xF002, 1}}) {
+        SCOPED_TRACE(c.tag);
+        SwitchPanel* panel = hooks.switch_panel() ? hooks.switch_panel() : open_the_road();
+        QWidget* device = open_device(c.tag, 0, 5400);
+        // $4000: LDA port, JZ $4000, STA $F020, then a jump to itself at $4009.
+        key_bytes(panel, 0x4000, {0x91, 0xF0, c.port & 0xFF, 0xD1, 0x40, 0x00, 0x99, 0xF0, 0x20, 0xC1, 0x40, 0x09});
+        set_switches(panel, 0x4000, 0);
+        std::vector<int> shown;
+        for (int bit = 7; bit >= 0; --bit) shown.push_back((c.value >> bit) & 1 ? lit : unlit);
+        bool pressed = false;
+        bool seen = false;
+        when([&] { return machine.machine_mode == MachineMode::run; }, [&] {
+            pressed = true;
+            control(device, c.control)->click();
+        });
+        when([&] { return pressed && led_lamps() == shown && machine.cpu.program_counter >= 0x4009; }, [&] {
+            seen = true;
+            EXPECT_EQ(machine.memory_cells[c.port].cell_value, 0);
+            EXPECT_EQ(machine.cpu.accumulator, c.value);
+            control(panel, "Reset_Switch")->click();
+        });
+        control(panel, "Run_Switch")->click();
+        EXPECT_TRUE(seen);
+        EXPECT_FALSE(stalled);
+        EXPECT_TRUE(dialogs.message_boxes.empty());
+        control(device, c.control)->click();  // stays in the port until a program reads it
+        EXPECT_EQ(machine.memory_cells[c.port].cell_value, c.value);
+        if (std::string_view(c.tag) == "big_red") {
+            EXPECT_EQ(control(device, "BUTTON")->text(), "ON");
+        }
+        machine.memory_cells[0xF020].cell_value = 0;
+    }
 }
 
 // One stepped instruction narrated in the message window with the texts of the install:

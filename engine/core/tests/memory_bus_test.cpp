@@ -170,6 +170,31 @@ TEST_F(MemoryBus, RefusedAccessesPostTheirNarration) {
     EXPECT_EQ(hooks.posts, expected);
 }
 
+// Each output port has a text of its own, told the port's address; other refused writes
+// share one.
+TEST_F(MemoryBus, AWriteToAnOutputPortNarratesThePortAndItsDevice) {
+    open_message_window();
+    machine.machine_mode = MachineMode::step;
+    const struct {
+        int32_t address;
+        NarrationPost last;
+    } cases[] = {
+        {0xF020, {0, 300, 0, 0xF020}},
+        {0xF028, {0, 308, 0, 0xF028}},
+        {0xF03F, {0, 331, 0, 0xF03F}},
+        {0xF000, {0, 126, 0, 0}},  // an input port
+        {0xF040, {0, 126, 0, 0}},  // above the ports
+        {0x1000, {0, 126, 0, 0}},  // ROM
+    };
+    for (const auto& c : cases) {
+        hooks.posts.clear();
+        cpu.address_register = c.address;
+        write_memory(machine, hooks, BusMode::via_address_register, 7);
+        ASSERT_FALSE(hooks.posts.empty());
+        EXPECT_EQ(hooks.posts.back(), c.last) << c.address;
+    }
+}
+
 TEST_F(MemoryBus, SilentOutsideStepOrWithTheMessageWindowClosed) {
     cpu.address_register = 0x4000;
     machine.machine_mode = MachineMode::run;

@@ -127,7 +127,7 @@ TEST_F(Narration, WholeInstructions) {
              write_via_ar + Posts{{0, 115, 162, 0}, {0, 120, 154, 0}}},
         {"STA to an output port", 0x4000, {0x99, 0xF0, 0x20}, {},
          fetch(0x4000) + Posts{{1, 55, 152, 0}} + word_via_pc(0x4001) + Posts{{7, 109, 0, 0xF020}} +
-             write_via_ar + refused + Posts{{0, 115, 162, 0}, {0, 120, 154, 0}}},
+             write_via_ar + Posts{{0, 300, 0, 0xF020}} + Posts{{0, 115, 162, 0}, {0, 120, 154, 0}}},
         {"STA indirect postindexed", 0x4000, {0x9D, 0x48, 0x00}, {.x = 0x10},
          fetch(0x4000) + Posts{{1, 65, 194, 0}} + word_via_pc(0x4001) + word_via_ar(0x4800) +
              Posts{{10, 11, 0, 0}, {0, 195, 179, 0}, {7, 134, 0, 0x5020}} + write_via_ir +

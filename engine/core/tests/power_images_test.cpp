@@ -248,8 +248,7 @@ TEST_F(SystemEpromLoader, DamagedFilesShowTheBoxAndStoreNothing) {
         {"memory image file", "ONDRAKITE RAM FILE Version 1.0.0.0\r\n 16384 \r\n 16384 \r\nondrakite\r\n \r\n"
                               "START OF DATA\r\n 1\r\nEND OF DATA\r\n"},
         {"ends early", "h\r\n 4096 \r\n 4098 \r\nSTART OF DATA\r\n 1\r\n 2\r\n"},
-        {"end before start", "h\r\n 4096 \r\n 4095 \r\nSTART OF DATA\r\nEND OF DATA\r\n"},
-        {"value out of range", "h\r\n 4096 \r\n 4097 \r\nSTART OF DATA\r\n 1\r\n 999\r\n"},
+        {"value beyond 32 bits", "h\r\n 4096 \r\n 4097 \r\nSTART OF DATA\r\n 1\r\n 4294967296\r\n"},
         {"address past the table", "h\r\n 65536 \r\n 65537 \r\nSTART OF DATA\r\n 1\r\n 1\r\n"},
     };
     for (const auto& c : cases) {
@@ -264,6 +263,20 @@ TEST_F(SystemEpromLoader, DamagedFilesShowTheBoxAndStoreNothing) {
         EXPECT_EQ(value(0x4000), 42) << c.why;
         EXPECT_EQ(value(0x10000), 42) << c.why;
     }
+}
+
+TEST_F(SystemEpromLoader, EndBeforeStartPassesTheCheckAndLoadsNothing) {
+    machine.windows.memory_walker_open = -1;
+    load_system_eprom_file(machine, hooks, folder.write("empty.sro", "h\r\n 4096 \r\n 4095 \r\nSTART OF DATA\r\n"));
+    EXPECT_EQ(hooks.calls, (CallList{"refresh_memory_views()"}));
+    EXPECT_EQ(value(0x2000), 42);
+    EXPECT_EQ(value(0x4000), 42);
+}
+
+TEST_F(SystemEpromLoader, ValuesBeyondAByteAreStoredAsRead) {
+    load_system_eprom_file(machine, hooks, eprom_file(0x4000, {512, -1}));
+    EXPECT_EQ(value(0x4000), 512);
+    EXPECT_EQ(value(0x4001), -1);
 }
 
 TEST_F(SystemEpromLoader, ACompleteLoadStoresTheFilesStretchAndThenRefreshes) {

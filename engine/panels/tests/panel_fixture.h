@@ -1,6 +1,6 @@
 #pragma once
 // A machine with its Qt seam and an MDI area of its own, the port tables built, the
-// panel pauses shortened, dialogs scripted and sounds recorded.
+// panel pauses shortened, dialogs scripted, sounds recorded and beeps counted.
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -107,7 +107,8 @@ protected:
     }
 
     Machine machine;
-    QtEngineHooks hooks{machine};
+    int beeps = 0;  // the system beep
+    QtEngineHooks hooks{machine, [this] { ++beeps; }};
     QMdiArea area;
     PanelContext context{machine, hooks, area};
     QTemporaryDir config;

@@ -13,6 +13,16 @@ using SwitchPanelTest = PanelTest;
 
 const char* const button_names[] = {"Reset_Switch", "Enter_Switch", "Step_Switch", "Run_Switch"};
 
+// What the button draws: the icon as its current state shows it.
+QImage drawn_icon(QAbstractButton* button) {
+    const QIcon::Mode mode = button->isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    return button->icon().pixmap(button->iconSize(), mode).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage lamp_image(int picture_id, QSize size) {
+    return resource_picture(picture_id).scaled(size).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
 TEST_F(SwitchPanelTest, OpensWithTheDisplayPanelPoweredOffAndPlugged) {
     machine.power_on = 1;
     SwitchPanel* panel = open_switch_panel(context);
@@ -154,6 +164,28 @@ TEST_F(SwitchPanelTest, StepRunsOneInstructionAndParksThenResetEndsTheLoop) {
     EXPECT_EQ(machine.previous_mode, MachineMode::reset);
     EXPECT_EQ(picture_of(control(panel, "Reset_Switch")), 2000);
     EXPECT_FALSE(control(panel, "Reset_Switch")->isEnabled());
+    // Disabled, the button still shows its green lamp, not a greyed one.
+    QAbstractButton* reset = control(panel, "Reset_Switch");
+    EXPECT_EQ(drawn_icon(reset), lamp_image(2000, reset->iconSize()));
+}
+
+// Powered off in the middle of a run, Run stays disabled until the next power on; its lamp
+// is yellow all the same.
+TEST_F(SwitchPanelTest, PowerOffShowsEveryButtonYellowThoughDisabled) {
+    SwitchPanel* panel = power_on_switch_panel();
+    key_bytes(panel, 0x4000, {0xC1, 0x40, 0x00});  // JMP $4000 forever
+    set_switches(panel, 0x4000, 0);
+    int passes = 0;
+    when([&] { return ++passes > 3; }, [&] { control(panel, "Power_Switch")->click(); });
+    control(panel, "Run_Switch")->click();
+    settle();
+    EXPECT_EQ(machine.power_on, 0);
+    EXPECT_FALSE(control(panel, "Run_Switch")->isEnabled());
+    for (const char* name : button_names) {
+        QAbstractButton* button = control(panel, name);
+        EXPECT_EQ(picture_of(button), 2020) << name;
+        EXPECT_EQ(drawn_icon(button), lamp_image(2020, button->iconSize())) << name;
+    }
 }
 
 TEST_F(SwitchPanelTest, WritingToAnUnpluggedDisplayShowsTheDeviceErrorAndSteps) {

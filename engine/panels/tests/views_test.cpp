@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -206,6 +207,34 @@ TEST_F(MessageWindowTest, ToolbarClearsFindsAndPrintsWithOneInchMargins) {
     EXPECT_EQ(window->log().toPlainText(), "");
     hooks.post_step_message(1, 0, 0, 0);
     EXPECT_EQ(log_lines(), (QStringList{"first line", ""}));
+}
+
+// After each post the newest narration is in view and the insertion point is at the end,
+// even when the learner had selected an earlier line; a held scroll bar is left alone.
+TEST_F(MessageWindowTest, EachPostShowsTheEndOfTheLog) {
+    write_settings("Message_Field_1=a line of narration\r\n");
+    area.show();
+    window = open_message_window(context);
+    settle();
+    QScrollBar* bar = window->log().verticalScrollBar();
+    for (int n = 0; n < 40; ++n) hooks.post_step_message(1, 0, 0, 0);
+    settle();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    window->log().moveCursor(QTextCursor::Start);  // the learner clicked the first line
+    bar->setValue(0);
+    hooks.post_step_message(1, 0, 0, 0);
+    settle();
+    EXPECT_TRUE(window->log().textCursor().atEnd());
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    bar->setValue(0);
+    bar->setSliderDown(true);  // reading an earlier part with the scroll bar held
+    hooks.post_step_message(1, 0, 0, 0);
+    settle();
+    EXPECT_EQ(bar->value(), 0);
+    bar->setSliderDown(false);
 }
 
 TEST_F(MessageWindowTest, ClosedWindowTakesNothingAndReopensEmpty) {

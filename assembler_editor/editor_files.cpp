@@ -1,0 +1,173 @@
+// New, Open, Save, Save As, Insert File and the two views.
+#include "assembler_editor/editor_window.h"
+
+#include "assembler_editor/asm/output_paths.h"
+#include "common/file_paths.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace ondrakite {
+
+namespace {
+
+bool exists(const QString& path) { return file_exists(QFile::encodeName(path).toStdString()) == -1; }
+
+// The listing beside a source, named for its stem.
+QString listing_of(const QString& source) {
+    return QFile::decodeName(assembler::listing_path_of(QFile::encodeName(source).toStdString()).c_str());
+}
+
+std::optional<QString> ask_open_file() {
+    return show_open_dialog("Open", assembler_file_filter, ofn::file_must_exist | ofn::hide_read_only);
+}
+
+// The file's 8-bit text with its line ends as the box keeps them.
+std::optional<QString> read_text(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    QString text = QString::fromLocal8Bit(bytes);
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    return text;
+}
+
+}  // namespace
+
+void Form1::Init_Editor() {
+    lay_out();
+    box_->setPlainText(QString());
+    QFont font("Courier New", 12);
+    font.setStyleHint(QFont::TypeWriter);
+    box_->setCurrentFont(font);
+    file_is_named_ = 0;
+    source_path_.clear();
+    listing_path_.clear();
+    set_status(" ");
+}
+
+void Form1::New_File() { Init_Editor(); }
+
+bool Form1::load_into_box(const QString& path) {
+    const std::optional<QString> text = read_text(path);
+    if (!text) return false;
+    box_->setPlainText(*text);
+    return true;
+}
+
+// The box's text as plain text with CR LF line ends.
+bool Form1::write_box_to(const QString& path) {
+    QString text = box_->toPlainText();
+    text.replace('\n', "\r\n");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const QByteArray bytes = text.toLocal8Bit();
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+void Form1::report_unreadable(const QString& path) { message_box(" I can not open the file :" + path, mb::exclamation); }
+
+void Form1::report_unwritable(const QString& path) { message_box(" I can not save the file :" + path, mb::exclamation); }
+
+void Form1::Open_File() {
+    const std::optional<QString> chosen = ask_open_file();
+    if (!chosen || chosen->isEmpty()) return;
+    if (!load_into_box(*chosen)) {
+        report_unreadable(*chosen);
+        return;
+    }
+    source_path_ = *chosen;
+    saved_source_path_.clear();
+    file_is_named_ = 1;
+    set_status("Open File:" + source_path_);
+    box_->setFocus();
+    box_->moveCursor(QTextCursor::Start);
+    listing_path_ = listing_of(source_path_);
+    // An old listing does not survive the opening of its source; the file opened always does.
+    if (exists(listing_path_) && QFileInfo(listing_path_) != QFileInfo(source_path_)) QFile::remove(listing_path_);
+}
+
+bool Form1::Save_File() {
+    bool saved = true;
+    if (file_is_named_ == 1) {
+        saved = write_box_to(source_path_);
+        if (!saved) report_unwritable(source_path_);
+        set_status("Save open file to the disc");
+        setup_.pause(1000);
+    } else {
+        saved = Save_File_As();
+    }
+    set_status(" ");
+    return saved;
+}
+
+bool Form1::Save_File_As() {
+    std::optional<QString> chosen = show_save_dialog("Save As", assembler_file_filter, ofn::overwrite_prompt);
+    if (!chosen) return true;  // cancelled: nothing changes
+    if (chosen->isEmpty()) return true;
+    if (QFileInfo(*chosen).suffix().isEmpty()) *chosen += ".asm";  // the default extension
+    if (!write_box_to(*chosen)) {
+        report_unwritable(*chosen);
+        return false;
+    }
+    source_path_ = *chosen;
+    saved_source_path_.clear();
+    file_is_named_ = 1;
+    set_status("Save File As:" + source_path_);
+    setup_.pause(1000);
+    listing_path_ = listing_of(source_path_);
+    return true;
+}
+
+void Form1::Insert_File() {
+    const std::optional<QString> chosen = ask_open_file();
+    if (!chosen || chosen->isEmpty()) return;
+    std::optional<QString> text = read_text(*chosen);
+    if (!text) {
+        report_unreadable(*chosen);
+        return;
+    }
+    // Every line, the last one too, goes in with its line break.
+    if (!text->isEmpty() && !text->endsWith('\n')) *text += '\n';
+    box_->textCursor().insertText(*text);
+}
+
+void Form1::View_List_File() {
+    if (!exists(listing_path_)) {
+        message_box(" Listing file does not exist. To create a listing file you first have to assemble the source "
+                    "file.",
+                    mb::ok_only);
+        return;
+    }
+    if (!load_into_box(listing_path_)) {
+        report_unreadable(listing_path_);
+        return;
+    }
+    // Shown again while already shown, the source it belongs to stays the one kept.
+    if (saved_source_path_.isEmpty()) saved_source_path_ = source_path_;
+    source_path_ = listing_path_;
+}
+
+void Form1::View_source_file() {
+    if (!exists(source_path_)) {
+        message_box("You must first open the Source file using the Open command", mb::ok_only);
+        return;
+    }
+    if (saved_source_path_.isEmpty()) return;  // the source is shown already
+    if (!load_into_box(saved_source_path_)) {
+        report_unreadable(saved_source_path_);
+        return;
+    }
+    source_path_ = saved_source_path_;
+    saved_source_path_.clear();
+}
+
+}  // namespace ondrakite

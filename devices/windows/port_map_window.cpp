@@ -1,0 +1,144 @@
+#include "devices/windows/port_map_window.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include "devices/core/input_port_plugs.h"
+#include "devices/core/output_port_dispatcher.h"
+#include "devices/windows/device_font.h"
+#include "devices/windows/device_window_context.h"
+#include "devices/windows/device_window_factory.h"
+#include "engine/core/machine.h"
+#include "platform/units.h"
+
+namespace ondrakite {
+namespace {
+
+constexpr int first_row_top = 120;
+constexpr int row_pitch = 300;
+constexpr int field_height = 252;
+constexpr int button_width = 1200;
+constexpr int button_height = 360;
+constexpr int button_margin = 120;
+
+QLabel* add_field(QWidget& parent, const QString& name, const std::string& text, int left, int top, int width) {
+    auto* label = new QLabel(QString::fromStdString(text), &parent);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    place_twips(*label, left, top, width, field_height);
+    fit_text_to_width(*label);
+    return label;
+}
+
+QPushButton* add_button(QWidget& parent, const char* name, const char* caption, int left, int top) {
+    auto* button = new QPushButton(caption, &parent);
+    button->setObjectName(name);
+    place_twips(*button, left, top, button_width, button_height);
+    return button;
+}
+
+}  // namespace
+
+const PortMapDesign input_port_map_design = {"In_Port_Map", "Input Port Map", PortSide::input, 4140, 5310, true};
+const PortMapDesign output_port_map_design = {"Out_Port_Map", "Output Port Map", PortSide::output, 4125, 5295,
+                                              false};
+
+PortMapWindow::PortMapWindow(DeviceWindowContext& context, const PortMapDesign& design)
+    : DeviceWindow(design.form_name, design.caption, design.width, design.height),
+      context_(context),
+      design_(design) {
+    minimise_button_ = true;
+    setFont(sans_serif_design_font());
+    if (design.light_grey) fill_background(*this, light_grey);
+    show_ports_0_15();
+
+    const int buttons_top = design.height - button_height - 90;
+    // There is no second page to go to: both stay disabled.
+    add_button(*this, "Previous_Command", "&Previous", button_margin, buttons_top)->setEnabled(false);
+    add_button(*this, "Next_Command", "&Next", (design.width - button_width) / 2, buttons_top)->setEnabled(false);
+    QPushButton* dismiss =
+        add_button(*this, "Dismiss_Command", "&Dismiss", design.width - button_width - button_margin, buttons_top);
+    connect(dismiss, &QPushButton::clicked, this, &EngineForm::close_form);
+
+    set_unplug_listener([this](int port) { port_unplugged(port); });
+    open_flag() = 1;
+}
+
+PortMapWindow::~PortMapWindow() { unload_if_open(); }
+
+void PortMapWindow::show_ports_0_15() {
+    current_page_ = 1;
+    const std::array<PortMapRow, port_map_rows> rows = port_map_page(table(), design_.side);
+    for (int n = 0; n < port_map_rows; ++n) {
+        const PortMapRow& row = rows[static_cast<std::size_t>(n)];
+        const int top = first_row_top + n * row_pitch;
+        auto* label = new QLabel(QString::fromStdString(row.label), this);
+        label->move(twips_to_pixels(96), twips_to_pixels(top));
+        label->adjustSize();
+        add_field(*this, QString("port%1").arg(n), row.address, 816, top, 900);
+        add_field(*this, QString("port%1_device").arg(n), row.device, 1800, top, 1992);
+
+        auto* box = new QCheckBox(this);
+        box->setObjectName(QString("port_%1_select").arg(n));
+        place_twips(*box, 3900, top, 192, field_height);
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());  // the whole indicator
+        // Only a device that has a window of its own can be plugged in from here.
+        const bool offered = row.check_box && find_device_window_factory(design_.side, n) != nullptr;
+        box->setVisible(offered);
+        // Ticked before the box is connected: the device's window is open already, so the
+        // plug operation would change nothing.
+        box->setChecked(offered && row.ticked);
+        connect(box, &QCheckBox::toggled, this, [this, n](bool ticked) { plug_operation(n, ticked); });
+        check_boxes_[static_cast<std::size_t>(n)] = box;
+    }
+}
+
+void PortMapWindow::plug_operation(int port, bool ticked) {
+    const DeviceWindowFactory* factory = find_device_window_factory(design_.side, port);
+    QMdiArea* area = mdi_area();
+    if (factory == nullptr || area == nullptr) return;
+    // The window's own Unload clears this tick again; a window already closing is not
+    // found, so that second pass closes and opens nothing.
+    if (ticked) {
+        open_device_window(factory->tag, context_, *area);
+    } else {
+        close_device_window(factory->tag, *area);
+    }
+    table()[static_cast<std::size_t>(port)].plugged = ticked ? 1 : 0;
+}
+
+void PortMapWindow::port_unplugged(int port) {
+    if (port >= 0 && port < port_map_rows) check_boxes_[static_cast<std::size_t>(port)]->setChecked(false);
+}
+
+void PortMapWindow::set_unplug_listener(std::function<void(int)> listener) {
+    if (design_.side == PortSide::input) {
+        context_.input_ports.set_unplug_listener(std::move(listener));
+    } else {
+        context_.output_ports.set_unplug_listener(std::move(listener));
+    }
+}
+
+PortTable& PortMapWindow::table() const {
+    return design_.side == PortSide::input ? context_.machine.input_ports : context_.machine.output_ports;
+}
+
+int16_t& PortMapWindow::open_flag() const {
+    WindowOpenFlags& flags = context_.machine.windows;
+    return design_.side == PortSide::input ? flags.input_port_map_open : flags.output_port_map_open;
+}
+
+QMdiArea* PortMapWindow::mdi_area() const {
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return frame ? frame->mdiArea() : nullptr;
+}
+
+void PortMapWindow::unload() {
+    open_flag() = 0;
+    set_unplug_listener(nullptr);
+}
+
+}  // namespace ondrakite

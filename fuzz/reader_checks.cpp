@@ -1,0 +1,176 @@
+#include "fuzz/reader_checks.h"
+
+#include "common/eprom_file.h"
+#include "common/jedec_file.h"
+#include "common/memory_image_file.h"
+#include "platform/profile.h"
+#include "workbench/project_file.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace ondrakite::fuzz {
+
+namespace {
+
+bool same_image(const MemoryImageFile& a, const MemoryImageFile& b) {
+    return a.header == b.header && a.start_address == b.start_address && a.end_address == b.end_address &&
+           a.tag == b.tag && a.comment == b.comment && a.values == b.values;
+}
+
+bool same_eprom(const EpromFile& a, const EpromFile& b) {
+    return a.header == b.header && a.start_address == b.start_address && a.end_address == b.end_address &&
+           a.values == b.values;
+}
+
+bool in_table(int32_t address) { return address >= image_lowest_address && address <= image_highest_address; }
+
+// What is wrong with a stretch a reader loaded: it must lie inside the cell table and hold
+// one value per address read (none when end < start).
+std::string stretch_fault(const std::string& kind, int32_t start, int32_t end, std::size_t values,
+                          ImageValueRange range) {
+    if (!in_table(start) || !in_table(end)) return kind + " outside the cell table was loaded";
+    const int64_t count = int64_t{end} - start + (range == ImageValueRange::through_end ? 1 : 0);
+    if (values != static_cast<std::size_t>(std::max<int64_t>(count, 0))) return kind + " loaded the wrong count of values";
+    return {};
+}
+
+// A file of this process for the readers that take a path.
+class ScratchFile {
+public:
+    explicit ScratchFile(const char* extension)
+        : path_((std::filesystem::temp_directory_path() /
+                 ("ondrakite_fuzz_" + std::to_string(::getpid()) + extension))
+                    .string()) {}
+    ~ScratchFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    const std::string& write(std::string_view bytes) const {
+        std::ofstream(path_, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+        return path_;
+    }
+    std::string read() const {
+        std::ifstream in(path_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    QString qpath() const { return QString::fromStdString(path_); }
+
+private:
+    std::string path_;
+};
+
+}  // namespace
+
+std::string check_memory_image(std::string_view input) {
+    const MemoryImageFile sentinel{"sentinel", 1, 2, "tag", "comment", {7, 8}};
+    for (const ImageValueRange range : {ImageValueRange::through_end, ImageValueRange::before_end}) {
+        std::istringstream in{std::string(input)};
+        MemoryImageFile image = sentinel;
+        if (read_memory_image(in, image, range) != ImageFileStatus::loaded) {
+            if (!same_image(image, sentinel)) return "a refused memory image changed the caller's image";
+            continue;
+        }
+        const std::string fault =
+            stretch_fault("a memory image", image.start_address, image.end_address, image.values.size(), range);
+        if (!fault.empty()) return fault;
+        if (range == ImageValueRange::before_end) continue;
+        std::istringstream again(format_memory_image(image));
+        MemoryImageFile back;
+        if (read_memory_image(again, back) != ImageFileStatus::loaded || !same_image(back, image))
+            return "a loaded memory image does not read back as written";
+    }
+    return {};
+}
+
+std::string check_eprom(std::string_view input) {
+    const EpromFile sentinel{"sentinel", 1, 2, {7, 8}};
+    std::istringstream in{std::string(input)};
+    EpromFile eprom = sentinel;
+    if (read_eprom(in, eprom) != ImageFileStatus::loaded)
+        return same_eprom(eprom, sentinel) ? std::string() : "a refused EPROM file changed the caller's image";
+    const std::string fault = stretch_fault("an EPROM file", eprom.start_address, eprom.end_address,
+                                            eprom.values.size(), ImageValueRange::through_end);
+    if (!fault.empty()) return fault;
+    std::istringstream again(format_eprom_file(eprom));
+    EpromFile back;
+    if (read_eprom(again, back) != ImageFileStatus::loaded || !same_eprom(back, eprom))
+        return "a loaded EPROM file does not read back as written";
+    return {};
+}
+
+std::string check_glyph_file(std::string_view input) {
+    GlyphTable sentinel;
+    for (auto& glyph : sentinel) glyph.fill(-7);
+
+    GlyphTable lenient = sentinel;
+    std::istringstream lenient_in{std::string(input)};
+    const bool has_header = read_jedec(lenient_in, lenient);
+    if (!has_header && lenient != sentinel) return "a glyph file without its header changed the table";
+
+    GlyphTable strict = sentinel;
+    std::istringstream strict_in{std::string(input)};
+    const GlyphFileStatus status = load_glyph_file(strict_in, strict);
+    if (status != GlyphFileStatus::loaded)
+        return strict == sentinel ? std::string() : "a refused glyph file changed the table";
+    if (!has_header || strict != lenient) return "the strict and the lenient reading differ on a whole file";
+    std::ostringstream out;
+    write_jedec(out, strict);
+    std::istringstream again(out.str());
+    GlyphTable back{};
+    if (load_glyph_file(again, back) != GlyphFileStatus::loaded || back != strict)
+        return "a loaded glyph file does not read back as written";
+    return {};
+}
+
+std::string check_profile(std::string_view input) {
+    std::string_view section = "S", key = "k", bytes = input;
+    if (const auto first = input.find('\0'); first != std::string_view::npos) {
+        if (const auto second = input.find('\0', first + 1); second != std::string_view::npos) {
+            section = input.substr(0, first);
+            key = input.substr(first + 1, second - first - 1);
+            bytes = input.substr(second + 1);
+        }
+    }
+    const QString section_name = QString::fromUtf8(section.data(), qsizetype(section.size()));
+    const QString key_name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+    const ScratchFile file(".ini");
+    file.write(bytes);
+    const QString value = QStringLiteral("fuzz value");
+    if (!write_private_profile_string(section_name, key_name, value, file.qpath()))
+        return file.read() == bytes ? std::string() : "a refused write changed the settings file";
+    if (get_private_profile_string(section_name, key_name, "<missing>", 255, file.qpath()) != value)
+        return "a write reported success for a key that does not read back";
+    const std::string written = file.read();
+    if (!write_private_profile_string(section_name, key_name, value, file.qpath()) || file.read() != written)
+        return "writing the same key and value again changed the file";
+    return {};
+}
+
+std::string check_project(std::string_view input) {
+    const ScratchFile file(".prj");
+    file.write(input);
+    const ProjectContents contents = read_project_contents(file.qpath());
+    for (const ProjectWindow& window : contents.plan.windows)
+        if (!restore_table_entry(window.tag)) return "a project restores a name outside the restore table";
+    if (contents.plan.windows.size() > std::size_t(ProfileSnapshot::read(file.qpath()).section_names().size()))
+        return "a project restores more windows than it has sections";
+    return {};
+}
+
+const std::vector<NamedCheck>& reader_checks() {
+    static const std::vector<NamedCheck> checks = {
+        {"memory_image", check_memory_image}, {"eprom", check_eprom},     {"glyph_file", check_glyph_file},
+        {"profile", check_profile},           {"project", check_project},
+    };
+    return checks;
+}
+
+}  // namespace ondrakite::fuzz
