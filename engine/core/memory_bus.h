@@ -151,6 +151,31 @@ void read_word(Access& access, BusMode mode) {
         int16_t title_detail, title_comment, high_read, high_combine, low_read, low_combine;
     };
     CpuState& cpu = access.cpu();
+    if constexpr (!Access::narrates) {
+        // Unnarrated, a word that lies wholly in RAM or ROM is read in one step, to the same
+        // registers as the two reads.
+        int32_t first = -1;
+        if (mode == BusMode::via_program_counter)
+            first = cpu.program_counter;
+        else if (mode == BusMode::via_address_register)
+            first = cpu.address_register;
+        else if (mode == BusMode::via_stack_pointer)
+            first = wrap_add(cpu.stack_pointer, 1);
+        if (first >= 0 && first < ram_end) {
+            const int32_t high = access.cells()[first].cell_value;
+            const int32_t low = access.cells()[first + 1].cell_value;
+            if (mode == BusMode::via_program_counter)
+                cpu.program_counter = first + 2;
+            else if (mode == BusMode::via_address_register)
+                cpu.address_register = first + 2;
+            else
+                cpu.stack_pointer = first + 1;
+            cpu.memory_address_register = first + 1;
+            cpu.memory_data_register = low;
+            bus_detail::set_word_target(cpu, mode, wrap_mul(high, 256) | low);
+            return;
+        }
+    }
     WordNarration ids{};
     switch (mode) {
         case BusMode::via_program_counter: ids = {93, 0, 94, 68, 95, 71}; break;

@@ -37,6 +37,7 @@ public:
     // Whether the processor reaches outside itself (a device, a window, a box or a wait) at
     // once; an access that does not gives the instruction up instead.
     static constexpr bool reaches_out = true;
+    static constexpr bool narrates = true;
     static void give_up() {}
     static constexpr bool gave_up() { return false; }
     // An instruction that writes twice asks before its first write whether its second, at

@@ -44,6 +44,7 @@ public:
     void post(int16_t, int16_t, int16_t, int32_t = 0) {}
 
     static constexpr bool reaches_out = false;
+    static constexpr bool narrates = false;
     void give_up() { gave_up_ = true; }
     bool gave_up() const { return gave_up_; }
     bool can_write_later(int32_t address) {

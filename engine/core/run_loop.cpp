@@ -119,33 +119,35 @@ private:
             access.write_back();
             h_.skip_event_pumps(budget);
         };
-        bool views_behind = false;
+        const uint64_t first_count = m_.instructions_executed;
         for (;;) {
             const RunBlockAccess::Start start = access.start();
             interpreter_detail::Interpreter<RunBlockAccess>(access).execute();
             if (access.gave_up()) {
                 access.restore(start);
                 write_back();
-                if (views_behind) update_views();
+                // Passes before it ran here: their views were left out.
+                if (m_.instructions_executed != first_count) update_views();
                 run_instruction();
                 return false;
             }
-            const bool interrupt = cpu.interrupt_mask == 1 && cpu.interrupt_request == 1;
+            const bool interrupt = (cpu.interrupt_mask == 1) & (cpu.interrupt_request == 1);
+            // The next pass's RUN section: address 0 resets, a breakpoint stops, and only a
+            // budget that covers its pumps too lets it run here.
+            const int32_t next = cpu.program_counter;
+            if (!interrupt && budget >= 2 * pumps_after_a_run_instruction && next > 0 &&
+                next <= ram_end && cells[next].breakpoint_flag != breakpoint_set) {
+                budget -= pumps_after_a_run_instruction;
+                continue;
+            }
             if (interrupt || budget < pumps_after_a_run_instruction) {
                 write_back();
                 return false;
             }
             budget -= pumps_after_a_run_instruction;
-            // The next pass's RUN section: address 0 resets, a breakpoint stops, and only a
-            // budget that covers its pumps too lets it run here.
-            const int32_t next = cpu.program_counter;
-            if (next <= 0 || next > ram_end || cells[next].breakpoint_flag == breakpoint_set ||
-                budget < pumps_after_a_run_instruction) {
-                write_back();
-                update_views();
-                return true;
-            }
-            views_behind = true;
+            write_back();
+            update_views();
+            return true;
         }
     }
 
