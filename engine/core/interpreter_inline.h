@@ -631,8 +631,6 @@ private:
     Access& a_;
 };
 
-inline constexpr Mode mode_at(int32_t offset) { return static_cast<Mode>(offset); }
-
 inline constexpr ConditionalJump jz{Flag::zero, true, 40, 112, 145, 122, 121};
 inline constexpr ConditionalJump jnz{Flag::zero, false, 38, 112, 146, 123, 124};
 inline constexpr ConditionalJump jc{Flag::carry, true, 35, 111, 0, 78, 77};
@@ -642,7 +640,8 @@ inline constexpr ConditionalJump jnn{Flag::negative, false, 216, 227, 0, 219, 22
 inline constexpr ConditionalJump jo{Flag::overflow, true, 221, 228, 0, 224, 223};
 inline constexpr ConditionalJump jno{Flag::overflow, false, 222, 228, 0, 225, 226};
 
-// One multi-way choice on the opcode; a family's offset from its base gives the mode.
+// One multi-way choice on the opcode, each with its addressing mode as a constant, so that
+// every opcode compiles to a path of its own.
 template <class Access>
 void Interpreter<Access>::decode(int32_t opcode) {
     switch (opcode) {
@@ -650,16 +649,33 @@ void Interpreter<Access>::decode(int32_t opcode) {
         case 0x01: halt(); return;
         case 0x08: set_interrupt_mask(); return;
         case 0x09: clear_interrupt_mask(); return;
-        case 0x10: case 0x11: case 0x12: arithmetic(Arithmetic::add, mode_at(opcode - 0x10)); return;
-        case 0x18: case 0x19: case 0x1A: arithmetic(Arithmetic::add_with_carry, mode_at(opcode - 0x18)); return;
-        case 0x20: case 0x21: case 0x22: arithmetic(Arithmetic::subtract, mode_at(opcode - 0x20)); return;
-        case 0x28: case 0x29: case 0x2A: arithmetic(Arithmetic::subtract_with_carry, mode_at(opcode - 0x28)); return;
-        case 0x30: case 0x31: case 0x32: logic(Logic::bitwise_and, mode_at(opcode - 0x30)); return;
-        case 0x38: case 0x39: case 0x3A: logic(Logic::bitwise_or, mode_at(opcode - 0x38)); return;
-        case 0x40: case 0x41: case 0x42: logic(Logic::bitwise_xor, mode_at(opcode - 0x40)); return;
-        case 0x50: case 0x51: load_register16(Register16::stack_pointer, mode_at(opcode - 0x50)); return;
+        case 0x10: arithmetic(Arithmetic::add, Mode::immediate); return;
+        case 0x11: arithmetic(Arithmetic::add, Mode::absolute); return;
+        case 0x12: arithmetic(Arithmetic::add, Mode::indexed); return;
+        case 0x18: arithmetic(Arithmetic::add_with_carry, Mode::immediate); return;
+        case 0x19: arithmetic(Arithmetic::add_with_carry, Mode::absolute); return;
+        case 0x1A: arithmetic(Arithmetic::add_with_carry, Mode::indexed); return;
+        case 0x20: arithmetic(Arithmetic::subtract, Mode::immediate); return;
+        case 0x21: arithmetic(Arithmetic::subtract, Mode::absolute); return;
+        case 0x22: arithmetic(Arithmetic::subtract, Mode::indexed); return;
+        case 0x28: arithmetic(Arithmetic::subtract_with_carry, Mode::immediate); return;
+        case 0x29: arithmetic(Arithmetic::subtract_with_carry, Mode::absolute); return;
+        case 0x2A: arithmetic(Arithmetic::subtract_with_carry, Mode::indexed); return;
+        case 0x30: logic(Logic::bitwise_and, Mode::immediate); return;
+        case 0x31: logic(Logic::bitwise_and, Mode::absolute); return;
+        case 0x32: logic(Logic::bitwise_and, Mode::indexed); return;
+        case 0x38: logic(Logic::bitwise_or, Mode::immediate); return;
+        case 0x39: logic(Logic::bitwise_or, Mode::absolute); return;
+        case 0x3A: logic(Logic::bitwise_or, Mode::indexed); return;
+        case 0x40: logic(Logic::bitwise_xor, Mode::immediate); return;
+        case 0x41: logic(Logic::bitwise_xor, Mode::absolute); return;
+        case 0x42: logic(Logic::bitwise_xor, Mode::indexed); return;
+        case 0x50: load_register16(Register16::stack_pointer, Mode::immediate); return;
+        case 0x51: load_register16(Register16::stack_pointer, Mode::absolute); return;
         case 0x59: store_register16(Register16::stack_pointer); return;
-        case 0x60: case 0x61: case 0x62: compare(mode_at(opcode - 0x60)); return;
+        case 0x60: compare(Mode::immediate); return;
+        case 0x61: compare(Mode::absolute); return;
+        case 0x62: compare(Mode::indexed); return;
         case 0x70: shift(Shift::left); return;
         case 0x71: shift(Shift::right); return;
         case 0x78: shift(Shift::rotate_left); return;
@@ -668,20 +684,35 @@ void Interpreter<Access>::decode(int32_t opcode) {
         case 0x81: decrement_accumulator(); return;
         case 0x82: step_index(true); return;
         case 0x83: step_index(false); return;
-        case 0x90: case 0x91: case 0x92: case 0x93: case 0x94: case 0x95:
-            load_accumulator(mode_at(opcode - 0x90)); return;
-        case 0x99: case 0x9A: case 0x9B: case 0x9C: case 0x9D:
-            store_accumulator(mode_at(opcode - 0x98)); return;
-        case 0xA0: case 0xA1: load_register16(Register16::index_register, mode_at(opcode - 0xA0)); return;
+        case 0x90: load_accumulator(Mode::immediate); return;
+        case 0x91: load_accumulator(Mode::absolute); return;
+        case 0x92: load_accumulator(Mode::indexed); return;
+        case 0x93: load_accumulator(Mode::indirect); return;
+        case 0x94: load_accumulator(Mode::preindexed); return;
+        case 0x95: load_accumulator(Mode::indirect_postindexed); return;
+        case 0x99: store_accumulator(Mode::absolute); return;
+        case 0x9A: store_accumulator(Mode::indexed); return;
+        case 0x9B: store_accumulator(Mode::indirect); return;
+        case 0x9C: store_accumulator(Mode::preindexed); return;
+        case 0x9D: store_accumulator(Mode::indirect_postindexed); return;
+        case 0xA0: load_register16(Register16::index_register, Mode::immediate); return;
+        case 0xA1: load_register16(Register16::index_register, Mode::absolute); return;
         case 0xA9: store_register16(Register16::index_register); return;
         case 0xB0: pop_accumulator(); return;
         case 0xB1: pop_status(); return;
         case 0xB2: push(false); return;
         case 0xB3: push(true); return;
-        case 0xC1: case 0xC2: case 0xC3: case 0xC4: case 0xC5: jump(mode_at(opcode - 0xC0)); return;
+        case 0xC1: jump(Mode::absolute); return;
+        case 0xC2: jump(Mode::indexed); return;
+        case 0xC3: jump(Mode::indirect); return;
+        case 0xC4: jump(Mode::preindexed); return;
+        case 0xC5: jump(Mode::indirect_postindexed); return;
         case 0xC7: return_from_interrupt(); return;
-        case 0xC9: case 0xCA: case 0xCB: case 0xCC: case 0xCD:
-            jump_to_subroutine(mode_at(opcode - 0xC8)); return;
+        case 0xC9: jump_to_subroutine(Mode::absolute); return;
+        case 0xCA: jump_to_subroutine(Mode::indexed); return;
+        case 0xCB: jump_to_subroutine(Mode::indirect); return;
+        case 0xCC: jump_to_subroutine(Mode::preindexed); return;
+        case 0xCD: jump_to_subroutine(Mode::indirect_postindexed); return;
         case 0xCF: return_from_subroutine(); return;
         case 0xD1: conditional_jump(jz); return;
         case 0xD6: conditional_jump(jnz); return;
@@ -691,7 +722,8 @@ void Interpreter<Access>::decode(int32_t opcode) {
         case 0xE6: conditional_jump(jnc); return;
         case 0xE9: conditional_jump(jo); return;
         case 0xEE: conditional_jump(jno); return;
-        case 0xF0: case 0xF1: load_register16(Register16::interrupt_vector, mode_at(opcode - 0xF0)); return;
+        case 0xF0: load_register16(Register16::interrupt_vector, Mode::immediate); return;
+        case 0xF1: load_register16(Register16::interrupt_vector, Mode::absolute); return;
         default: undefined(); return;
     }
 }

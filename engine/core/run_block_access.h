@@ -1,8 +1,8 @@
 #pragma once
 // The processor's access inside a run block: RUN passes one after another while the pump
 // budget covers them, so that nothing outside the engine can run in between. The registers
-// and the instruction count are the block's own copies, written back to Machine when the
-// block ends; nothing is narrated, since the mode stays RUN.
+// are the block's own copy, written back to Machine when the block ends, with the count of
+// the instructions it ran; nothing is narrated, since the mode stays RUN.
 //
 // An instruction that would reach outside the processor (a port, the memory-mapped display,
 // an error box, HALT's wait, the status bar) is given up before it has changed memory; the
@@ -23,7 +23,6 @@ public:
         : machine(machine_),
           hooks(hooks_),
           cpu_(machine_.cpu),
-          count_(machine_.instructions_executed),
           cells_(machine_.memory_cells.begin()),
           clock_setting_(machine_.clock_setting) {
         if (machine_.output_plugged(memory_mapped_display_port)) {
@@ -35,7 +34,7 @@ public:
     CpuState& cpu() { return cpu_; }
     const CpuState& cpu() const { return cpu_; }
     MemoryCell* cells() { return cells_; }
-    void count_instruction() { ++count_; }
+    void count_instruction() {}  // the block counts the instructions it keeps
     double clock_setting() const { return clock_setting_; }
     bool drives_terminal(int32_t address) const {
         return address >= terminal_start_ && address <= terminal_end_;
@@ -72,13 +71,11 @@ public:
         cpu_.index_register = start.index_register;
         cpu_.interrupt_vector = start.interrupt_vector;
         cpu_.subroutine_depth = start.subroutine_depth;
-        --count_;
         gave_up_ = false;
     }
 
     void write_back() {
         machine.cpu = cpu_;
-        machine.instructions_executed = count_;
     }
 
     Machine& machine;
@@ -86,7 +83,6 @@ public:
 
 private:
     CpuState cpu_;
-    uint64_t count_;
     bool gave_up_ = false;
     MemoryCell* cells_;
     double clock_setting_;

@@ -115,11 +115,13 @@ private:
         const CpuState& cpu = access.cpu();
         MemoryCell* const cells = access.cells();
         int32_t budget = h_.event_pump_budget();
+        uint64_t count = m_.instructions_executed;
+        const uint64_t first_count = count;
         const auto write_back = [&] {
             access.write_back();
+            m_.instructions_executed = count;
             h_.skip_event_pumps(budget);
         };
-        const uint64_t first_count = m_.instructions_executed;
         for (;;) {
             const RunBlockAccess::Start start = access.start();
             interpreter_detail::Interpreter<RunBlockAccess>(access).execute();
@@ -127,10 +129,11 @@ private:
                 access.restore(start);
                 write_back();
                 // Passes before it ran here: their views were left out.
-                if (m_.instructions_executed != first_count) update_views();
+                if (count != first_count) update_views();
                 run_instruction();
                 return false;
             }
+            ++count;
             const bool interrupt = (cpu.interrupt_mask == 1) & (cpu.interrupt_request == 1);
             // The next pass's RUN section: address 0 resets, a breakpoint stops, and only a
             // budget that covers its pumps too lets it run here.
