@@ -25,6 +25,10 @@ namespace {
 constexpr auto run_pump_interval = std::chrono::microseconds(2000);
 constexpr int32_t first_run_budget = 64;
 constexpr int32_t largest_run_budget = 1 << 22;
+// More than the pumps of one RUN pass with its views, so that after a pass of events the rest
+// of that pass skips its pumps and the next pass of events comes in a RUN section, where a
+// Step press steps the instruction it lands before.
+constexpr int32_t smallest_run_budget = 8;
 
 QString qt_text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -88,7 +92,7 @@ int32_t QtEngineHooks::next_pump_budget(Clock::time_point now) {
     const double wanted = calls * std::chrono::duration<double>(run_pump_interval).count() /
                           std::max(elapsed, 1e-7);
     const double capped = std::min({wanted, calls * 4, static_cast<double>(largest_run_budget)});
-    return static_cast<int32_t>(std::max(capped, 0.0));
+    return static_cast<int32_t>(std::max(capped, static_cast<double>(smallest_run_budget)));
 }
 
 void QtEngineHooks::process_pending_events() {
