@@ -144,7 +144,9 @@ TEST(PumpBudget, SkipsPumpsWithoutMovingTheOnesThatRemain) {
                                          reference.seen.begin() + static_cast<std::ptrdiff_t>(at), "wait"),
                               0)
                         << "a wait was skipped";
-                    if (from > 0) EXPECT_LE(at - last, static_cast<std::size_t>(budget) + 1) << seen;
+                    if (from > 0) {
+                        EXPECT_LE(at - last, static_cast<std::size_t>(budget) + 1) << seen;
+                    }
                     last = at++;
                 }
                 EXPECT_LT(budgeted.seen.size(), reference.seen.size());
