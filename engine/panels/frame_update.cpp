@@ -7,9 +7,10 @@ namespace ondrakite {
 namespace {
 constexpr int running_frame_ms = 16;
 
+// Never destroyed, so that a view deleted late at exit can still leave the list.
 std::vector<FrameUpdate*>& all_frames() {
-    static std::vector<FrameUpdate*> frames;
-    return frames;
+    static auto* frames = new std::vector<FrameUpdate*>;
+    return *frames;
 }
 }  // namespace
 
