@@ -23,8 +23,7 @@ public:
         : machine(machine_),
           hooks(hooks_),
           cpu_(machine_.cpu),
-          cells_(machine_.memory_cells.begin()),
-          clock_setting_(machine_.clock_setting) {
+          cells_(machine_.memory_cells.begin()) {
         if (machine_.output_plugged(memory_mapped_display_port)) {
             terminal_start_ = machine_.terminal.video_window_start;
             terminal_end_ = machine_.terminal.video_window_end;
@@ -35,7 +34,8 @@ public:
     const CpuState& cpu() const { return cpu_; }
     MemoryCell* cells() { return cells_; }
     void count_instruction() {}  // the block counts the instructions it keeps
-    double clock_setting() const { return clock_setting_; }
+    // Blocks run only at full speed (run_loop.cpp).
+    static constexpr double clock_setting() { return 0; }
     bool drives_terminal(int32_t address) const {
         return address >= terminal_start_ && address <= terminal_end_;
     }
@@ -85,7 +85,6 @@ private:
     CpuState cpu_;
     bool gave_up_ = false;
     MemoryCell* cells_;
-    double clock_setting_;
     int32_t terminal_start_ = INT_MAX;  // no window while the display is unplugged
     int32_t terminal_end_ = INT_MIN;
 };

@@ -86,8 +86,9 @@ private:
             cpu_.current_instruction_address = cpu_.program_counter;
             h_.let_events_run();
             refresh_memory_views_if_open(m_, h_);
-        } else if (m_.output_plugged(paper_tape_port)) {
-            run_instruction();  // the trap runs before every instruction
+        } else if (m_.output_plugged(paper_tape_port) || m_.clock_setting >= 1) {
+            // The trap runs before every instruction; a clock delay outweighs any pass.
+            run_instruction();
         } else if (run_block()) {
             return true;
         }
@@ -115,6 +116,11 @@ private:
         const CpuState& cpu = access.cpu();
         MemoryCell* const cells = access.cells();
         int32_t budget = h_.event_pump_budget();
+        // Only from RAM or ROM: there every opcode fetch is plain.
+        if (cpu_.program_counter < 0 || cpu_.program_counter > ram_end) {
+            run_instruction();
+            return false;
+        }
         uint64_t count = m_.instructions_executed;
         const uint64_t first_count = count;
         const auto write_back = [&] {
