@@ -122,6 +122,8 @@ private:
             return false;
         }
         uint64_t count = m_.instructions_executed;
+        // Only SETIM and RTI change the request, and a block gives both back.
+        const bool requested = cpu_.interrupt_request == 1;
         const uint64_t first_count = count;
         const auto write_back = [&] {
             access.write_back();
@@ -140,7 +142,7 @@ private:
                 return false;
             }
             ++count;
-            const bool interrupt = (cpu.interrupt_mask == 1) & (cpu.interrupt_request == 1);
+            const bool interrupt = requested && cpu.interrupt_mask == 1;
             // The next pass's RUN section: address 0 resets, a breakpoint stops, and only a
             // budget that covers its pumps too lets it run here.
             const int32_t next = cpu.program_counter;
