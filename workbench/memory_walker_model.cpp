@@ -1,7 +1,5 @@
 #include "workbench/memory_walker_model.h"
 
-#include <algorithm>
-
 #include "workbench/memory_walker_cells.h"
 
 namespace ondrakite {
@@ -54,12 +52,10 @@ bool MemoryWalkerModel::setData(const QModelIndex& index, const QVariant& value,
 
 bool MemoryWalkerModel::removeRows(int, int, const QModelIndex&) { return false; }
 
-void MemoryWalkerModel::cells_changed(int first, int last) {
-    first = std::max(first, 0);
-    last = std::min(last, walker_row_count - 1);
-    if (first > last) return;
-    emit dataChanged(index(first, 0), index(last, walker_column_count - 1),
-                     {Qt::DisplayRole, Qt::EditRole});
+void MemoryWalkerModel::cell_changed(int row, int column) {
+    // One index at a time: for a wider range the view repaints its whole viewport.
+    const QModelIndex cell = index(row, column);
+    emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
 }
 
 }  // namespace ondrakite

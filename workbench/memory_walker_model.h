@@ -1,6 +1,6 @@
 #pragma once
 // The memory walker's grid model: 65,536 rows read straight from the memory cells on every
-// request. It holds no copy of memory, so a refresh only tells the view which rows to read.
+// request. It holds no copy of memory, so a refresh only tells the view which cells to read.
 #include <QAbstractTableModel>
 
 #include "engine/core/machine.h"
@@ -23,8 +23,8 @@ public:
     // Rows are never inserted or removed.
     bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
 
-    // Tells the view that rows first..last (clamped to the grid) may have changed.
-    void cells_changed(int first, int last);
+    // Tells the view that one cell has changed, so that it repaints only that cell.
+    void cell_changed(int row, int column);
 
 private:
     MemoryCellTable& cells_;

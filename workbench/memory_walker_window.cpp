@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -60,6 +61,23 @@ QFont grid_font(bool bold) {
     return font;
 }
 
+// Paints as the standard delegate does and notes what each cell showed.
+class ShownCellsDelegate : public QStyledItemDelegate {
+public:
+    ShownCellsDelegate(const MemoryCellTable& cells, WalkerShownCells& shown, QObject* parent)
+        : QStyledItemDelegate(parent), cells_(cells), shown_(shown) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        shown_.painted(cells_, index.row(), index.column());
+    }
+
+private:
+    const MemoryCellTable& cells_;
+    WalkerShownCells& shown_;
+};
+
 }  // namespace
 
 MemoryWalkerWindow::MemoryWalkerWindow(Machine& machine, EngineHooks& hooks,
@@ -87,6 +105,7 @@ MemoryWalkerWindow::MemoryWalkerWindow(Machine& machine, EngineHooks& hooks,
     map_ = new QTableView(this);
     map_->setObjectName("map");
     map_->setModel(model_);
+    map_->setItemDelegate(new ShownCellsDelegate(machine_.memory_cells, shown_, map_));
     map_->setFont(grid_font(false));
     map_->horizontalHeader()->setFont(grid_font(true));
     map_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -127,15 +146,19 @@ void MemoryWalkerWindow::unload() {
 
 void MemoryWalkerWindow::refresh_memory_views() {
     if (closed()) return;
-    const int first = std::max(first_visible_row(), 0);
-    int last = map_->rowAt(map_->viewport()->height() - 1);
-    if (last < 0) last = walker_row_count - 1;
-    model_->cells_changed(first, last);
+    const int height = map_->viewport()->height();
+    if (height > 0) {
+        const int first = std::max(first_visible_row(), 0);
+        int last = map_->rowAt(height - 1);
+        if (last < 0) last = walker_row_count - 1;  // the last page
+        shown_.for_each_changed(machine_.memory_cells, first, last,
+                                [this](int row, int column) { model_->cell_changed(row, column); });
+    }
     hooks_.refresh_port_monitor();
 }
 
 void MemoryWalkerWindow::set_background(int32_t colour) {
-    if (closed()) return;
+    if (closed() || background() == colour) return;
     QPalette palette = map_->palette();
     palette.setColor(QPalette::Base, color_from_number(static_cast<uint32_t>(colour)));
     map_->setPalette(palette);

@@ -6,6 +6,7 @@
 #include "engine/panels/engine_form.h"
 #include "engine/panels/sink_slot.h"
 #include "engine/panels/view_sinks.h"
+#include "workbench/memory_walker_shown.h"
 
 class QMdiArea;
 class QTableView;
@@ -26,8 +27,8 @@ public:
                        SinkSlot<MemoryViewsSink>* registration = nullptr, QWidget* parent = nullptr);
     ~MemoryWalkerWindow() override;
 
-    // The grid reads its visible cells again, then the port monitor refreshes. Does nothing
-    // at all once the window is unloaded.
+    // The grid repaints the visible cells whose text has changed since they were painted,
+    // then the port monitor refreshes. Does nothing at all once the window is unloaded.
     void refresh_memory_views() override;
     // The grid's background colour number (white, or grey while running or powered off).
     void set_background(int32_t colour) override;
@@ -49,6 +50,7 @@ private:
     Machine& machine_;
     EngineHooks& hooks_;
     SinkSlot<MemoryViewsSink>* registration_;
+    WalkerShownCells shown_;
     MemoryWalkerModel* model_;
     QTableView* map_;
     QToolBar* toolbar_;

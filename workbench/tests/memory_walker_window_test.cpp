@@ -6,9 +6,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolBar>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "engine/core/testing/recording_hooks.h"
@@ -35,6 +38,14 @@ protected:
         QApplication::processEvents();
         return *walker;
     }
+    // Powered on, with room for a few dozen rows.
+    MemoryWalkerWindow& open_tall_walker() {
+        machine.power_on = 1;
+        MemoryWalkerWindow& walker = open_walker();
+        walker.parentWidget()->resize(walker.parentWidget()->width(), 500);
+        QApplication::processEvents();
+        return walker;
+    }
     QTableView& grid(MemoryWalkerWindow& walker) { return *walker.findChild<QTableView*>("map"); }
     QAbstractItemModel& model(MemoryWalkerWindow& walker) { return *grid(walker).model(); }
     QString shown(MemoryWalkerWindow& walker, int row, int column) {
@@ -46,16 +57,40 @@ protected:
     QMdiArea area;
 };
 
-// The row ranges a model reported as changed.
-struct ChangedRows {
-    explicit ChangedRows(QAbstractItemModel& model) {
+// The cells a model reported as changed, as (row, column); a report of more than one cell
+// is kept as (-1, -1).
+struct ChangedCells {
+    explicit ChangedCells(QAbstractItemModel& model) {
         QObject::connect(&model, &QAbstractItemModel::dataChanged, &model,
                          [this](const QModelIndex& top_left, const QModelIndex& bottom_right) {
-                             ranges.emplace_back(top_left.row(), bottom_right.row());
+                             if (top_left == bottom_right)
+                                 cells.emplace_back(top_left.row(), top_left.column());
+                             else
+                                 cells.emplace_back(-1, -1);
                          });
     }
-    std::vector<std::pair<int, int>> ranges;
+    std::vector<std::pair<int, int>> cells;
 };
+
+// The region a widget's paint events have covered.
+struct PaintedRegion : QObject {
+    explicit PaintedRegion(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion region;
+};
+
+// What the grid's viewport shows on the screen, as painted so far.
+QImage on_screen(QTableView& map) {
+    QWidget* viewport = map.viewport();
+    QWidget* window = viewport->window();
+    const QPoint at = viewport->mapTo(window, QPoint(0, 0));
+    return viewport->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), viewport->width(), viewport->height())
+        .toImage();
+}
 
 TEST_F(MemoryWalkerTest, LoadShowsRamAndMarksItselfOpen) {
     MemoryWalkerWindow& walker = open_walker();
@@ -184,18 +219,127 @@ TEST_F(MemoryWalkerTest, BreakButtonOpensTheBreakpointWindowUnderTheWalker) {
     EXPECT_EQ(area.subWindowList().size(), 2);
 }
 
-TEST_F(MemoryWalkerTest, RefreshRereadsTheVisibleRowsThenThePortMonitor) {
+TEST_F(MemoryWalkerTest, RefreshReportsTheVisibleCellsWhoseTextChangedThenThePortMonitor) {
     MemoryWalkerWindow& walker = open_walker();
-    ChangedRows changed(model(walker));
-    machine.memory_cells[0x4003].pc_marker = pc_marker_set;
+    MemoryCellTable& cells = machine.memory_cells;
+    ChangedCells changed(model(walker));
+    struct Case { int first_row; int row; };
+    // RAM as opened, the last page (its bottom rows are past the grid), and ROM.
+    for (Case c : {Case{0x4000, 0x4003}, {0xFFFF, 0xFFFF}, {0, 0x0002}}) {
+        SCOPED_TRACE(c.row);
+        walker.set_first_visible_row(c.first_row);
+        QApplication::processEvents();
+        changed.cells.clear();
+        hooks.clear_log();
+        cells[c.row].pc_marker = pc_marker_set;
+        cells[c.row].cell_value = 0x3C;
+        cells[c.row - 1].breakpoint_flag = breakpoint_set;
+        cells[0x8000].cell_value = 0x3C;  // out of view
+        walker.refresh_memory_views();
+        EXPECT_EQ(changed.cells, (std::vector<std::pair<int, int>>{
+                                     {c.row - 1, 0}, {c.row, 1}, {c.row, 3}}));
+        EXPECT_EQ(shown(walker, c.row, 1), ">>");
+        EXPECT_EQ(hooks.calls, std::vector<std::string>{"refresh_port_monitor()"});
+
+        // Once painted, nothing is reported again.
+        QApplication::processEvents();
+        changed.cells.clear();
+        walker.refresh_memory_views();
+        EXPECT_TRUE(changed.cells.empty());
+    }
+}
+
+TEST_F(MemoryWalkerTest, AStepRepaintsOnlyTheCellsItChanged) {
+    MemoryWalkerWindow& walker = open_tall_walker();
+    QTableView& map = grid(walker);
+    MemoryCellTable& cells = machine.memory_cells;
+    PaintedRegion painted(*map.viewport());
+    cells[0x4000].pc_marker = pc_marker_set;
     walker.refresh_memory_views();
-    ASSERT_EQ(changed.ranges.size(), 1u);
-    auto [first, last] = changed.ranges[0];
-    EXPECT_EQ(first, 0x4000);
-    EXPECT_GT(last, 0x4003);
-    EXPECT_LT(last, 0x4000 + 200);  // the visible rows, not the whole grid
-    EXPECT_EQ(shown(walker, 0x4003, 1), ">>");
-    EXPECT_EQ(hooks.calls, std::vector<std::string>{"refresh_port_monitor()"});
+    QApplication::processEvents();
+    painted.region = QRegion();
+
+    // As the run loop steps: the instruction stores a byte, the marker leaves it, then moves.
+    cells[0x4010].cell_value = 0x42;
+    cells[0x4000].pc_marker = 0;
+    walker.refresh_memory_views();
+    cells[0x4002].pc_marker = pc_marker_set;
+    walker.refresh_memory_views();
+    walker.set_background(walker_white);
+    QApplication::processEvents();
+    const auto cell = [&](int row, int column) {
+        return map.visualRect(model(walker).index(row, column));
+    };
+    for (QRect repainted : {cell(0x4000, 1), cell(0x4002, 1), cell(0x4010, 3)})
+        EXPECT_TRUE(painted.region.contains(repainted)) << repainted.y();
+    for (QRect kept : {cell(0x4001, 1), cell(0x4000, 3), cell(0x4002, 2), cell(0x4010, 0)})
+        EXPECT_FALSE(painted.region.intersects(kept)) << kept.y();
+}
+
+// Whatever happened, the cells painted since match the whole grid painted afresh.
+TEST_F(MemoryWalkerTest, TheScreenMatchesTheGridPaintedAfresh) {
+    MemoryWalkerWindow& walker = open_tall_walker();
+    QTableView& map = grid(walker);
+    MemoryCellTable& cells = machine.memory_cells;
+    const auto refresh = [&] { walker.refresh_memory_views(); };
+    struct Case {
+        const char* what;
+        std::function<void()> happen;
+        bool shows_a_change;
+    };
+    const Case cases[] = {
+        {"a step stores a byte and moves the marker",
+         [&] {
+             cells[0x4010].cell_value = 0x42;
+             refresh();
+             cells[0x4001].pc_marker = pc_marker_set;
+             refresh();
+         },
+         true},
+        {"the next step", [&] {
+             cells[0x4001].pc_marker = 0;
+             refresh();
+             cells[0x4003].pc_marker = pc_marker_set;
+             refresh();
+         },
+         true},
+        {"a breakpoint is set", [&] { cells[0x4005].breakpoint_flag = breakpoint_set; refresh(); },
+         true},
+        // An uncovered grid paints a byte a run has changed, the run puts the byte back and
+        // stops at a breakpoint.
+        {"a byte shown while running, then put back",
+         [&] {
+             const int32_t kept = cells[0x4006].cell_value;
+             cells[0x4006].cell_value = 0x11;
+             map.viewport()->repaint();
+             cells[0x4006].cell_value = kept;
+             refresh();
+         },
+         false},
+        {"the run greys the grid", [&] { walker.set_background(walker_grey); }, true},
+        {"the learner edits a byte",
+         [&] { model(walker).setData(model(walker).index(0x4007, 3), "$7e"); }, true},
+        {"a jump, then a byte changes there",
+         [&] {
+             walker.set_first_visible_row(0xF000);
+             QApplication::processEvents();
+             cells[0xF002].cell_value = 0x99;
+             refresh();
+         },
+         true},
+    };
+    QApplication::processEvents();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage before = on_screen(map);
+        c.happen();
+        QApplication::processEvents();
+        const QImage after = on_screen(map);
+        ASSERT_FALSE(after.isNull());
+        EXPECT_EQ(before != after, c.shows_a_change);
+        map.viewport()->repaint();
+        EXPECT_TRUE(on_screen(map) == after);
+    }
 }
 
 TEST_F(MemoryWalkerTest, BackgroundGreysAndWhitens) {
@@ -208,14 +352,15 @@ TEST_F(MemoryWalkerTest, BackgroundGreysAndWhitens) {
 
 TEST_F(MemoryWalkerTest, ClosedWalkerRefreshesNothing) {
     MemoryWalkerWindow& walker = open_walker();
-    ChangedRows changed(model(walker));
+    ChangedCells changed(model(walker));
+    machine.memory_cells[0x4003].pc_marker = pc_marker_set;
     ASSERT_TRUE(close_memory_walker(area));
     EXPECT_EQ(machine.windows.memory_walker_open, 0);
     EXPECT_EQ(find_mdi_child(area, memory_walker_tag), nullptr);
     // The form may still be alive below a nested loop; it must stay quiet.
     walker.refresh_memory_views();
     walker.set_background(walker_white);
-    EXPECT_TRUE(changed.ranges.empty());
+    EXPECT_TRUE(changed.cells.empty());
     EXPECT_TRUE(hooks.calls.empty());
     EXPECT_FALSE(close_memory_walker(area));
 }
@@ -245,17 +390,20 @@ TEST_F(MemoryWalkerTest, TheSeamReachesTheWalkerWhileItIsOpen) {
     QtEngineHooks seam(machine);
     MemoryWalkerWindow* walker = open_memory_walker(area, machine, seam, &seam.memory_views);
     EXPECT_EQ(seam.memory_views.get(), walker);
-    ChangedRows changed(model(*walker));
+    QApplication::processEvents();
+    ChangedCells changed(model(*walker));
     seam.set_memory_walker_background(walker_white);
     EXPECT_EQ(walker->background(), walker_white);
+    machine.memory_cells[0x4003].pc_marker = pc_marker_set;
     seam.refresh_memory_views();
-    EXPECT_EQ(changed.ranges.size(), 1u);
+    EXPECT_EQ(changed.cells.size(), 1u);
 
     close_memory_walker(area);
     EXPECT_EQ(seam.memory_views.get(), nullptr);
+    machine.memory_cells[0x4004].pc_marker = pc_marker_set;
     seam.refresh_memory_views();
     seam.set_memory_walker_background(walker_grey);
-    EXPECT_EQ(changed.ranges.size(), 1u);
+    EXPECT_EQ(changed.cells.size(), 1u);
     EXPECT_EQ(walker->background(), walker_white);
 }
 
