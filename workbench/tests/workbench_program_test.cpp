@@ -9,7 +9,7 @@
 #include "workbench/main_window.h"
 #include "workbench/project_file.h"
 #include "workbench/recent_files_menu.h"
-#include "workbench/tests/commands_fixture.h"
+#include "workbench/tests/program_fixture.h"
 #include "workbench/workbench_state.h"
 
 #include <QAbstractButton>
@@ -27,42 +27,6 @@
 #include <stdexcept>
 
 using namespace ondrakite;
-
-namespace {
-
-// The whole workbench started on a throw-away install root that holds the shipped default
-// project.
-class WorkbenchProgramTest : public ::testing::Test {
-protected:
-    WorkbenchProgramTest() {
-        EXPECT_TRUE(QFile::copy(qEnvironmentVariable("ONDRAKITE_SOURCE_DIR") + "/data/default.prj",
-                                install.root + "/project/default.prj"));
-    }
-    ~WorkbenchProgramTest() override { QDir::setCurrent(saved_folder); }
-
-    StartupResult start() {
-        static int count = 0;
-        SingleInstance instance(QString("zelko-program-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++count));
-        return run_startup(state, window, instance, install.program, QSize(1024, 768), program.startup_steps());
-    }
-    QStringList open_forms() const { return open_form_names(*window.mdi_area()); }
-    void settle() {
-        for (int pass = 0; pass < 3; ++pass) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
-
-    QString saved_folder = QDir::currentPath();
-    InstallRootFixture install;
-    ScriptedDialogs dialogs;
-    RecordingLauncher launcher;
-    WorkbenchState state;
-    MainWindow window;
-    WorkbenchProgram program{state, window};
-};
-
-}  // namespace
 
 TEST_F(WorkbenchProgramTest, StartsWithTheLearnersLayout) {
     ASSERT_EQ(start(), StartupResult::running);
