@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "devices/core/input_port_plugs.h"
 #include "devices/core/output_port_dispatcher.h"
@@ -63,7 +64,7 @@ PortMapWindow::PortMapWindow(DeviceWindowContext& context, const PortMapDesign& 
         add_button(*this, "Dismiss_Command", "&Dismiss", design.width - button_width - button_margin, buttons_top);
     connect(dismiss, &QPushButton::clicked, this, &EngineForm::close_form);
 
-    set_unplug_listener([this](int port) { port_unplugged(port); });
+    set_plug_listener([this](int port, bool plugged) { port_plugged(port, plugged); });
     open_flag() = 1;
 }
 
@@ -100,8 +101,8 @@ void PortMapWindow::plug_operation(int port, bool ticked) {
     const DeviceWindowFactory* factory = find_device_window_factory(design_.side, port);
     QMdiArea* area = mdi_area();
     if (factory == nullptr || area == nullptr) return;
-    // The window's own Unload clears this tick again; a window already closing is not
-    // found, so that second pass closes and opens nothing.
+    // The window's own Load or Unload sets this tick again through the plug listener,
+    // without a second plug operation.
     if (ticked) {
         open_device_window(factory->tag, context_, *area);
     } else {
@@ -110,15 +111,21 @@ void PortMapWindow::plug_operation(int port, bool ticked) {
     table()[static_cast<std::size_t>(port)].plugged = ticked ? 1 : 0;
 }
 
-void PortMapWindow::port_unplugged(int port) {
-    if (port >= 0 && port < port_map_rows) check_boxes_[static_cast<std::size_t>(port)]->setChecked(false);
+void PortMapWindow::port_plugged(int port, bool plugged) {
+    if (port < 0 || port >= port_map_rows) return;
+    QCheckBox* box = check_boxes_[static_cast<std::size_t>(port)];
+    if (box->isHidden()) return;
+    // The tick only shows what the window did: the plug operation must not run again (a
+    // window in its Load is not in the area yet, and would be opened a second time).
+    const QSignalBlocker quiet(box);
+    box->setChecked(plugged);
 }
 
-void PortMapWindow::set_unplug_listener(std::function<void(int)> listener) {
+void PortMapWindow::set_plug_listener(PlugListener listener) {
     if (design_.side == PortSide::input) {
-        context_.input_ports.set_unplug_listener(std::move(listener));
+        context_.input_ports.set_plug_listener(std::move(listener));
     } else {
-        context_.output_ports.set_unplug_listener(std::move(listener));
+        context_.output_ports.set_plug_listener(std::move(listener));
     }
 }
 
@@ -138,7 +145,7 @@ QMdiArea* PortMapWindow::mdi_area() const {
 
 void PortMapWindow::unload() {
     open_flag() = 0;
-    set_unplug_listener(nullptr);
+    set_plug_listener(nullptr);
 }
 
 }  // namespace ondrakite

@@ -310,3 +310,67 @@ TEST_F(WorkbenchProgramTest, SwappingTheCharacterRomReloadsTheOpenDisplay) {
     settle();
     EXPECT_FALSE(program.windows().is_open("RomSwap"));
 }
+
+// The output port map's rows of the display, the tape and the cards follow their windows:
+// ticked however the window opens, cleared when its close box closes it, the map staying.
+TEST_F(WorkbenchProgramTest, TheOutputMapTicksTheDisplayTapeAndCardsByEveryRoad) {
+    ASSERT_EQ(start(), StartupResult::running);
+    const QString project = install.root + "/project/one_device.prj";
+    enum class Road { map_box, window_word, project_restore, open_before_the_map };
+    const struct {
+        const char* tag;
+        int port;
+    } devices[] = {{"Terminal", 8}, {"PaperT", 10}, {"Sound_card", 5}, {"Video_Card", 6}};
+    const struct {
+        Road road;
+        const char* name;
+    } roads[] = {{Road::map_box, "map box"},
+                 {Road::window_word, "window table"},
+                 {Road::project_restore, "project restore"},
+                 {Road::open_before_the_map, "opened before the map"}};
+    for (const auto& device : devices) {
+        for (const auto& road : roads) {
+            SCOPED_TRACE(std::string(device.tag) + " by " + road.name);
+            const auto row = [&] {
+                QWidget* map = program.windows().frame("Out_Port_Map")->widget();
+                return map->findChild<QAbstractButton*>(QString("port_%1_select").arg(device.port));
+            };
+            if (road.road == Road::open_before_the_map) {
+                ASSERT_TRUE(program.windows().open(device.tag));
+            }
+            program.run_command("Output Ports");
+            ASSERT_TRUE(program.windows().is_open("Out_Port_Map"));
+            ASSERT_NE(row(), nullptr);
+            ASSERT_TRUE(row()->isVisibleTo(row()->parentWidget()));
+            switch (road.road) {
+                case Road::map_box: row()->click(); break;
+                case Road::window_word: ASSERT_TRUE(program.windows().open(device.tag)); break;
+                case Road::project_restore: {
+                    QFile file(project);
+                    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                    file.write(QString(" ZeLkoComputer Project File\r\n[Menu 1]\r\nName=%1\r\n[No_of_Menus]\r\nCount= 1\r\n")
+                                   .arg(device.tag)
+                                   .toLatin1());
+                    file.close();
+                    state.current_project.path = project;
+                    program.projects().restore_project_windows();
+                    break;
+                }
+                case Road::open_before_the_map: break;
+            }
+            ASSERT_TRUE(program.windows().is_open(device.tag));
+            EXPECT_TRUE(state.machine.output_plugged(device.port));
+            EXPECT_TRUE(row()->isChecked());
+
+            program.windows().frame(device.tag)->close();
+            settle();
+            EXPECT_FALSE(program.windows().is_open(device.tag));
+            EXPECT_FALSE(state.machine.output_plugged(device.port));
+            ASSERT_TRUE(program.windows().is_open("Out_Port_Map"));
+            EXPECT_FALSE(row()->isChecked());
+            program.windows().frame("Out_Port_Map")->close();
+            settle();
+        }
+    }
+    EXPECT_TRUE(dialogs.message_boxes.empty());
+}

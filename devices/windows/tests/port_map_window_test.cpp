@@ -145,6 +145,26 @@ TEST_F(PortMaps, ADeviceClosedByItsCloseBoxClearsItsTick) {
     EXPECT_EQ(open_windows(), 2);  // the maps stay, nothing reopened
 }
 
+TEST_F(PortMaps, AWindowOpenedWhileItsMapIsOpenTicksItsRowOnce) {
+    const struct { const char* map; int row; const char* tag; } cases[] = {
+        {"In_Port_Map", 8, "Keyboard"}, {"In_Port_Map", 7, "calc"}, {"Out_Port_Map", 8, "Terminal"},
+        {"Out_Port_Map", 0, "led1_display"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        QWidget* map = open(c.map);
+        open(c.tag);  // not through the map: the shell's word or a project
+        EXPECT_EQ(ticked_rows(map), std::vector<int>{c.row});
+        EXPECT_EQ(open_windows(), 2);  // the tick opened no second window
+        close_box(find_device_window(c.tag, area));
+        settle();
+        EXPECT_TRUE(ticked_rows(map).empty());
+        close_box(map);
+        settle();
+        EXPECT_EQ(open_windows(), 0);
+    }
+}
+
 TEST_F(PortMaps, DismissLeavesTheDevicesPluggedAndReopeningRebuildsTheTicks) {
     QWidget* map = open("In_Port_Map");
     box(map, 0)->click();
