@@ -6,8 +6,11 @@
 #include <QListWidget>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+
+#include "common/tests/special_files.h"
 
 using namespace ondrakite;
 
@@ -116,6 +119,17 @@ TEST(HelpViewer, MissingHelpFileIsReportedInTheViewer) {
     viewer.open_help_file("/nonexistent/help/zelko.hlp");
     EXPECT_TRUE(viewer.findChild<QTextBrowser*>("topic_text")->toPlainText().contains("cannot be read"));
     EXPECT_EQ(viewer.findChild<QListWidget*>("keyword_list")->count(), 0);
+}
+
+// A FIFO in the help file's place is never opened (the open would wait for a writer).
+TEST(HelpViewer, AFifoIsNoHelpFile) {
+    QTemporaryDir folder;
+    const testing_support::FilledFifo fifo(folder.filePath("zelko.hlp").toStdString(), fixture);
+    ASSERT_TRUE(fifo.ok());
+    HelpViewer viewer;
+    viewer.open_help_file(QString::fromStdString(fifo.path()));
+    EXPECT_TRUE(viewer.findChild<QTextBrowser*>("topic_text")->toPlainText().contains("cannot be read"));
+    EXPECT_EQ(viewer.findChild<QListWidget*>("topic_list")->count(), 0);
 }
 
 TEST(HelpViewer, OpensWhollyOnTheScreen) {

@@ -1,5 +1,6 @@
 #include "workbench/workbench_program.h"
 
+#include "common/tests/special_files.h"
 #include "devices/windows/terminal_window.h"
 #include "platform/launcher.h"
 #include "platform/message_box.h"
@@ -309,6 +310,30 @@ TEST_F(WorkbenchProgramTest, SwappingTheCharacterRomReloadsTheOpenDisplay) {
     EXPECT_EQ(terminal->char_rom(), sheet);
     settle();
     EXPECT_FALSE(program.windows().is_open("RomSwap"));
+}
+
+// A FIFO chosen in "Swap ROMs" while the display is open is never opened (the open would
+// wait for a writer): the display shows blank glyphs, as for any image it cannot read.
+TEST_F(WorkbenchProgramTest, AFifoSwappedInAsTheCharacterRomBlanksTheDisplay) {
+    ASSERT_EQ(start(), StartupResult::running);
+    ASSERT_TRUE(program.windows().open("Terminal"));
+    auto* terminal = qobject_cast<TerminalWindow*>(program.windows().frame("Terminal")->widget());
+    ASSERT_NE(terminal, nullptr);
+    const QImage default_rom = terminal->char_rom();
+    QFile good(state.default_char_rom_path);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const testing_support::FilledFifo fifo((install.root + "/data/pipe.cro").toStdString(), good.read(4096).toStdString());
+    ASSERT_TRUE(fifo.ok());
+    const QString path = QString::fromStdString(fifo.path());
+
+    program.run_command("Swap Eprom");
+    dialogs.answer_file(path);
+    window.mdi_area()->findChild<QWidget*>("RomSwap")->findChild<QAbstractButton*>("Picture2")->click();
+    EXPECT_EQ(state.current_char_rom_path, path);
+    const QImage& blank = terminal->char_rom();
+    EXPECT_NE(blank, default_rom);
+    EXPECT_EQ(blank.pixelColor(15, 20), QColor(Qt::white));  // glyph 65, normal
+    EXPECT_EQ(blank.pixelColor(15, 80), QColor(Qt::black));  // glyph 321, its inverse
 }
 
 // The output port map's rows of the display, the tape and the cards follow their windows:
