@@ -111,11 +111,12 @@ TEST(HelpFile, TheInstalledHelpTeachesTheMachine) {
     std::map<QString, QString> rows;  // opcode -> "MNEMONIC | Mode | length"
     for (const QString& line : instruction_set->text.split('\n')) {
         const QStringList cells = line.split('|');
-        if (cells.size() > 5 && cells[3].trimmed().startsWith('$'))
+        if (cells.size() > 5 && cells[3].trimmed().startsWith('$')) {
             EXPECT_TRUE(rows.emplace(cells[3].trimmed(), cells[1].trimmed() + " | " + cells[2].trimmed() + " | " +
                                                              cells[4].trimmed())
                             .second)
                 << line.toStdString();
+        }
     }
     EXPECT_EQ(rows.size(), opcode_table().size());
     for (const OpcodeEntry& entry : opcode_table()) {
