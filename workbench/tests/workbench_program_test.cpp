@@ -95,6 +95,19 @@ TEST_F(WorkbenchProgramTest, TheFirstLayoutFitsAndLeavesRoomToRead) {
     EXPECT_GE(log->viewport()->height(), 8 * log->fontMetrics().lineSpacing());
 }
 
+// A frame without the system menu shows no icon (and no close box) in its title bar.
+TEST_F(WorkbenchProgramTest, EveryWindowOfTheTableShowsTheProgramsIcon) {
+    ASSERT_EQ(start(), StartupResult::running);
+    for (const QString& name : program.windows().form_names()) {
+        program.windows().open(name);
+        const QMdiSubWindow* frame = program.windows().frame(name);
+        ASSERT_NE(frame, nullptr) << name.toStdString();
+        EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowSystemMenuHint)) << name.toStdString();
+        program.windows().close(name);
+        settle();
+    }
+}
+
 TEST_F(WorkbenchProgramTest, AWindowOfTheDefaultProjectThatFailsEndsTheRestoreNotTheProgram) {
     // The default project lists the switch panel, the display panel, then the register display.
     program.windows().add("rdisplay", []() -> QWidget* { throw std::runtime_error("no display"); });
