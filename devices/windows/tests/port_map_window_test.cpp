@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "devices/windows/device_font.h"
 #include "devices/windows/port_map_window.h"
 #include "devices/windows/tests/input_device_fixture.h"
 #include "platform/units.h"
@@ -188,7 +189,7 @@ TEST_F(PortMaps, UnloadingEveryWindowLeavesNoFlagAndReopensNothing) {
     EXPECT_FALSE(machine.input_plugged(0));
 }
 
-TEST_F(PortMaps, RowLabelsShowWholeAndStopBeforeTheAddressField) {
+TEST_F(PortMaps, RowTextsShowWholeAndLabelsStopBeforeTheAddressField) {
     for (const char* tag : {"In_Port_Map", "Out_Port_Map"}) {
         SCOPED_TRACE(tag);
         QWidget* map = open(tag);
@@ -198,6 +199,14 @@ TEST_F(PortMaps, RowLabelsShowWholeAndStopBeforeTheAddressField) {
             const int row = label->text().mid(5).toInt();
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
             EXPECT_LT(label->geometry().right(), control<QLabel>(map, QString("port%1").arg(row).toLatin1())->x());
+        }
+        // The framed fields keep their whole text inside the frame, indent included.
+        for (int row = 0; row < 16; ++row) {
+            for (const QString& name : {QString("port%1").arg(row), QString("port%1_device").arg(row)}) {
+                auto* field = control<QLabel>(map, name.toLatin1());
+                EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), label_text_room(*field, field->font()))
+                    << field->text().toStdString();
+            }
         }
         close_box(map);
         settle();
