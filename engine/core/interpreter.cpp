@@ -18,7 +18,8 @@ void delay_passes(double count) {
 }  // namespace interpreter_detail
 
 void execute_instruction(Machine& machine, EngineHooks& hooks) {
-    interpreter_detail::Interpreter(machine, hooks).execute();
+    MachineAccess access(machine, hooks);
+    interpreter_detail::Interpreter<MachineAccess>(access).execute();
 }
 
 }  // namespace ondrakite

@@ -13,25 +13,6 @@ void init_memory_cells(MemoryCellTable& memory_cells) {
     memory_cells[0].cell_value = 0;
 }
 
-int32_t compose_status_byte(const CpuState& cpu) {
-    int32_t status = 0;
-    if (cpu.carry_flag == 1) status += status_carry_bit;
-    if (cpu.zero_flag == 1) status += status_zero_bit;
-    if (cpu.negative_flag == 1) status += status_negative_bit;
-    if (cpu.overflow_flag == 1) status += status_overflow_bit;
-    if (cpu.interrupt_mask == 1) status += status_interrupt_bit;
-    return status;
-}
-
-void apply_status_byte(CpuState& cpu, int32_t status) {
-    auto bit = [status](int32_t mask) -> int16_t { return (status & mask) != 0 ? 1 : 0; };
-    cpu.carry_flag = bit(status_carry_bit);
-    cpu.zero_flag = bit(status_zero_bit);
-    cpu.negative_flag = bit(status_negative_bit);
-    cpu.overflow_flag = bit(status_overflow_bit);
-    cpu.interrupt_mask = bit(status_interrupt_bit);
-}
-
 std::string_view mode_word(MachineMode mode) {
     switch (mode) {
         case MachineMode::run: return "RUN";

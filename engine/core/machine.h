@@ -110,8 +110,25 @@ inline constexpr int32_t status_negative_bit = 4;
 inline constexpr int32_t status_overflow_bit = 8;
 inline constexpr int32_t status_interrupt_bit = 16;
 
-int32_t compose_status_byte(const CpuState& cpu);
-void apply_status_byte(CpuState& cpu, int32_t status);
+// Inline, so that a run block keeps the flags in host registers.
+inline int32_t compose_status_byte(const CpuState& cpu) {
+    int32_t status = 0;
+    if (cpu.carry_flag == 1) status += status_carry_bit;
+    if (cpu.zero_flag == 1) status += status_zero_bit;
+    if (cpu.negative_flag == 1) status += status_negative_bit;
+    if (cpu.overflow_flag == 1) status += status_overflow_bit;
+    if (cpu.interrupt_mask == 1) status += status_interrupt_bit;
+    return status;
+}
+
+inline void apply_status_byte(CpuState& cpu, int32_t status) {
+    const auto bit = [status](int32_t mask) -> int16_t { return (status & mask) != 0 ? 1 : 0; };
+    cpu.carry_flag = bit(status_carry_bit);
+    cpu.zero_flag = bit(status_zero_bit);
+    cpu.negative_flag = bit(status_negative_bit);
+    cpu.overflow_flag = bit(status_overflow_bit);
+    cpu.interrupt_mask = bit(status_interrupt_bit);
+}
 
 // Which register supplies the address of a bus access.
 enum class BusMode : int16_t {

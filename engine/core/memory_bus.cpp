@@ -33,19 +33,6 @@ void read_input_port(Machine& machine, EngineHooks& hooks) {
     refresh_port_monitor_if_open(machine, hooks);
 }
 
-// ROM (and any address below 0), input ports and the space above the output ports refuse;
-// output ports go to the dispatcher, and their narration names the port and its device.
-void write_outside_ram(Machine& machine, EngineHooks& hooks, int32_t value) {
-    const int32_t address = machine.cpu.memory_address_register;
-    if (address > input_ports_end && address <= output_ports_end) {
-        hooks.write_output_port(address, value);
-        narrate(machine, hooks, 0, static_cast<int16_t>(output_port_narration_base + address - output_port_base), 0,
-                address);
-        return;
-    }
-    narrate(machine, hooks, 0, 126, 0);
-}
-
 }  // namespace bus_detail
 
 }  // namespace ondrakite

@@ -6,6 +6,7 @@
 #include "engine/core/interpreter_inline.h"
 #include "engine/core/memory_bus.h"
 #include "engine/core/power_images.h"
+#include "engine/core/run_block_access.h"
 #include "engine/core/state_machine_error.h"
 
 namespace ondrakite {
@@ -30,28 +31,27 @@ public:
     }
 
 private:
-    static constexpr int32_t pumps_after_a_quiet_instruction = 3;
+    // A RUN pass lets events run three times after its instruction.
+    static constexpr int32_t pumps_after_a_run_instruction = 3;
 
     bool mode_is(MachineMode mode) const { return m_.machine_mode == mode; }
 
     bool interrupt_due() const { return cpu_.interrupt_mask == 1 && cpu_.interrupt_request == 1; }
 
-    // After a RUN instruction that left the mode RUN, with the register display and the
-    // display panel closed and no interrupt to take, nothing between the pass's last three
-    // pumps can run a hook. When the budget covers all three, none of them reaches the
-    // seam either, so they are taken from it at once: one budget load and store a pass
-    // instead of three.
-    bool rest_of_pass_is_quiet() const {
-        return mode_is(MachineMode::run) && !m_.register_display_open() &&
-               !m_.display_panel_open() && !interrupt_due();
+    bool views_closed() const {
+        return !m_.register_display_open() && !m_.display_panel_open();
+    }
+
+    void update_views() {
+        update_register_display_if_open(m_, h_);
+        if (mode_is(MachineMode::run))
+            update_panel_lamps_if_open(m_, h_, cpu_.memory_data_register, cpu_.program_counter);
     }
 
     // The pass after the RUN section: stepping, the views, the interrupt test, parking.
     void end_pass() {
         if (mode_is(MachineMode::step)) step_section();
-        update_register_display_if_open(m_, h_);
-        if (mode_is(MachineMode::run))
-            update_panel_lamps_if_open(m_, h_, cpu_.memory_data_register, cpu_.program_counter);
+        update_views();
         // Only the interrupt test lies between these two pumps; when it has nothing to take
         // and the budget covers both, neither pump could have changed that.
         if (interrupt_due() || !h_.spend_event_pumps(2)) {
@@ -86,17 +86,84 @@ private:
             cpu_.current_instruction_address = cpu_.program_counter;
             h_.let_events_run();
             refresh_memory_views_if_open(m_, h_);
-        } else {
+        } else if (m_.output_plugged(paper_tape_port) || m_.clock_setting >= 1) {
+            // The trap runs before every instruction; a clock delay outweighs any pass.
             run_instruction();
-        }
-        if (rest_of_pass_is_quiet() && h_.spend_event_pumps(pumps_after_a_quiet_instruction))
+        } else if (run_block()) {
             return true;
+        }
+        if (mode_is(MachineMode::run) && !interrupt_due()) {
+            // With the views closed, nothing between the pass's pumps can run a hook; when
+            // the budget covers them all, they are taken from it at once.
+            if (views_closed() && h_.spend_event_pumps(pumps_after_a_run_instruction))
+                return true;
+            // When the budget cannot cover the pass, the pump that runs events is this one,
+            // inside the RUN section, where a Step pressed during a run is meant to land.
+            if (h_.event_pump_budget() < pumps_after_a_run_instruction) h_.skip_event_pumps(0);
+        }
         h_.let_events_run();
         return false;
     }
 
-    // The interpreter compiled into the RUN pass; stepping calls execute_instruction.
-    void run_instruction() { interpreter_detail::Interpreter(m_, h_).execute(); }
+    // RUN passes one after another while the budget covers the pumps of each, so that
+    // nothing outside the engine can run between them. Their view updates are left out but
+    // for the last pass's (a view needs the last values, not a call per instruction), and an
+    // instruction that must reach outside the processor is given back and executed the
+    // ordinary way. True when the passes it ran are complete; false when the pass of its
+    // last instruction is left to the caller.
+    bool run_block() {
+        RunBlockAccess access(m_, h_);
+        const CpuState& cpu = access.cpu();
+        MemoryCell* const cells = access.cells();
+        int32_t budget = h_.event_pump_budget();
+        // Only from RAM or ROM: there every opcode fetch is plain.
+        if (cpu_.program_counter < 0 || cpu_.program_counter > ram_end) {
+            run_instruction();
+            return false;
+        }
+        uint64_t count = m_.instructions_executed;
+        // Only SETIM and RTI change the request, and a block gives both back.
+        const bool requested = cpu_.interrupt_request == 1;
+        const uint64_t first_count = count;
+        const auto write_back = [&] {
+            access.write_back();
+            m_.instructions_executed = count;
+            h_.skip_event_pumps(budget);
+        };
+        for (;;) {
+            const RunBlockAccess::Start start = access.start();
+            interpreter_detail::Interpreter<RunBlockAccess>(access).execute();
+            if (access.gave_up()) {
+                access.restore(start);
+                write_back();
+                // Passes before it ran here: their views were left out.
+                if (count != first_count) update_views();
+                run_instruction();
+                return false;
+            }
+            ++count;
+            const bool interrupt = requested && cpu.interrupt_mask == 1;
+            // The next pass's RUN section: address 0 resets, a breakpoint stops, and only a
+            // budget that covers its pumps too lets it run here.
+            const int32_t next = cpu.program_counter;
+            if (!interrupt && budget >= 2 * pumps_after_a_run_instruction && next > 0 &&
+                next <= ram_end && cells[next].breakpoint_flag != breakpoint_set) {
+                budget -= pumps_after_a_run_instruction;
+                continue;
+            }
+            if (interrupt || budget < pumps_after_a_run_instruction) {
+                write_back();
+                return false;
+            }
+            budget -= pumps_after_a_run_instruction;
+            write_back();
+            update_views();
+            return true;
+        }
+    }
+
+    // The ordinary interpreter, for the instructions that do not run in a block.
+    void run_instruction() { execute_instruction(m_, h_); }
 
     void step_section() {
         h_.skip_event_pumps(0);

@@ -10,6 +10,7 @@
 
 #include "engine/core/power_images.h"
 #include "engine/panels/display_panel.h"
+#include "engine/panels/frame_update.h"
 #include "engine/panels/message_window.h"
 #include "engine/panels/panel_sounds.h"
 #include "engine/panels/register_display.h"
@@ -24,6 +25,10 @@ namespace {
 constexpr auto run_pump_interval = std::chrono::microseconds(2000);
 constexpr int32_t first_run_budget = 64;
 constexpr int32_t largest_run_budget = 1 << 22;
+// More than the pumps of one RUN pass with its views, so that after a pass of events the rest
+// of that pass skips its pumps and the next pass of events comes in a RUN section, where a
+// Step press steps the instruction it lands before.
+constexpr int32_t smallest_run_budget = 8;
 
 QString qt_text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -87,7 +92,7 @@ int32_t QtEngineHooks::next_pump_budget(Clock::time_point now) {
     const double wanted = calls * std::chrono::duration<double>(run_pump_interval).count() /
                           std::max(elapsed, 1e-7);
     const double capped = std::min({wanted, calls * 4, static_cast<double>(largest_run_budget)});
-    return static_cast<int32_t>(std::max(capped, 0.0));
+    return static_cast<int32_t>(std::max(capped, static_cast<double>(smallest_run_budget)));
 }
 
 void QtEngineHooks::process_pending_events() {
@@ -111,6 +116,7 @@ void QtEngineHooks::wait_for_events() {
     last_pass_was_running_ = false;
     skip_event_pumps(0);
     if (quitting_) return;
+    FrameUpdate::flush_all();  // parked or in HALT: every view shows the machine as it is
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 

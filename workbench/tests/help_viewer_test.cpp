@@ -1,5 +1,7 @@
 #include "workbench/help_viewer.h"
 
+#include "common/opcode_table.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -8,6 +10,7 @@
 #include <QScreen>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace ondrakite;
 
@@ -22,6 +25,21 @@ const char* const fixture =
     "== Power\r\n"
     "keywords: power on; power off; start\r\n"
     "keywords: is text here\r\n";
+
+// The mode's name as the help writes it.
+QString mode_caption(AddressingMode mode) {
+    switch (mode) {
+        case AddressingMode::implied: return "Implied";
+        case AddressingMode::immediate: return "Immediate";
+        case AddressingMode::big_immediate: return "Big Immediate";
+        case AddressingMode::absolute: return "Absolute";
+        case AddressingMode::indexed: return "Indexed";
+        case AddressingMode::indirect: return "Indirect";
+        case AddressingMode::preindexed: return "Preindexed";
+        case AddressingMode::indirect_postindexed: return "Indirect Postindexed";
+    }
+    return {};
+}
 
 QString installed_help() { return qEnvironmentVariable("ONDRAKITE_BUILD_ROOT") + "/help/zelko.hlp"; }
 
@@ -82,16 +100,27 @@ TEST(HelpFile, TheInstalledHelpTeachesTheMachine) {
         EXPECT_EQ(topic.title, c.topic) << c.typed;
         EXPECT_TRUE(topic.text.contains(c.text)) << c.typed;
     }
-    // One table row for each of the 79 opcodes, none twice.
-    QStringList opcodes;
+    // Exactly one row for each opcode the processor has, with its mnemonic, mode and length.
+    const HelpTopic* instruction_set = nullptr;
     for (const HelpTopic& topic : help.topics)
-        if (topic.title == "The instruction set")
-            for (const QString& line : topic.text.split('\n'))
-                if (line.startsWith("| ") && line.section('|', 3, 3).trimmed().startsWith('$'))
-                    opcodes << line.section('|', 3, 3).trimmed();
-    EXPECT_EQ(opcodes.size(), 79);
-    opcodes.removeDuplicates();
-    EXPECT_EQ(opcodes.size(), 79);
+        if (topic.title == "The instruction set") instruction_set = &topic;
+    ASSERT_NE(instruction_set, nullptr);
+    std::map<QString, QString> rows;  // opcode -> "MNEMONIC | Mode | length"
+    for (const QString& line : instruction_set->text.split('\n')) {
+        const QStringList cells = line.split('|');
+        if (cells.size() > 5 && cells[3].trimmed().startsWith('$'))
+            EXPECT_TRUE(rows.emplace(cells[3].trimmed(), cells[1].trimmed() + " | " + cells[2].trimmed() + " | " +
+                                                             cells[4].trimmed())
+                            .second)
+                << line.toStdString();
+    }
+    EXPECT_EQ(rows.size(), opcode_table().size());
+    for (const OpcodeEntry& entry : opcode_table()) {
+        const QString opcode = QString("$%1").arg(entry.opcode, 2, 16, QChar('0')).toUpper();
+        const QString expected = QString::fromLatin1(entry.mnemonic.data(), qsizetype(entry.mnemonic.size())) + " | " +
+                                 mode_caption(entry.mode) + " | " + QString::number(entry.length);
+        EXPECT_EQ(rows[opcode], expected) << opcode.toStdString();
+    }
 }
 
 TEST(HelpViewer, TypingAKeywordOfTheInstalledHelpShowsItsTopic) {

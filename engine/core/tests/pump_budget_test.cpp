@@ -1,9 +1,11 @@
-// A pump budget must only skip calls of process_pending_events, never move them: with a
-// budget of B set at every call, the calls that remain are the first pump and every
-// (B+1)-th one after it of the same run made with no budget, and each sees the machine and
-// the log as that pump did.
+// A pump budget only skips calls of process_pending_events: with a budget of B set at every
+// call, each call that remains is one of the same run made with no budget and sees the
+// machine, the log and the views' last values as that call did; no more than B calls are
+// skipped before one remains. (The run loop also lets a call remain early: where a pass's
+// pumps are not all covered, at its RUN section, and at HALT.)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <sstream>
@@ -30,7 +32,8 @@ public:
         seen << "count=" << m.instructions_executed << " PC=" << m.cpu.program_counter
              << " A=" << m.cpu.accumulator << " mode=" << static_cast<int>(m.machine_mode)
              << " mask=" << m.cpu.interrupt_mask << " request=" << m.cpu.interrupt_request
-             << " calls=" << calls.size();
+             << " calls=" << calls.size() - view_calls_ << " registers shown=" << registers_shown_
+             << " lamps shown=" << lamps_shown_;
         seen_.push_back(seen.str());
         skip_event_pumps(budget_);
     }
@@ -38,12 +41,27 @@ public:
         RecordingHooks::wait_for_events();
         seen_.push_back("wait");
     }
+    // The views need the last values, not a call per instruction.
+    void update_register_display() override {
+        RecordingHooks::update_register_display();
+        ++view_calls_;
+        registers_shown_ = std::to_string(machine().cpu.program_counter) + "/" +
+                           std::to_string(machine().cpu.accumulator);
+    }
+    void update_panel_lamps(int32_t data, int32_t address) override {
+        RecordingHooks::update_panel_lamps(data, address);
+        ++view_calls_;
+        lamps_shown_ = std::to_string(data) + "/" + std::to_string(address);
+    }
 
     const std::vector<std::string>& seen() const { return seen_; }
 
 private:
     int32_t budget_;
     std::vector<std::string> seen_;
+    std::size_t view_calls_ = 0;
+    std::string registers_shown_;
+    std::string lamps_shown_;
 };
 
 struct Program {
@@ -106,36 +124,46 @@ PumpLog run_with_budget(const Program& program, Views views, int32_t budget, int
 }
 
 TEST(PumpBudget, SkipsPumpsWithoutMovingTheOnesThatRemain) {
-    const struct {
-        const Program& program;
-        int interrupt_at;  // counted in the budgeted run; 0 = none
-    } cases[] = {{counting, 0}, {interrupted, 0}, {interrupted, 6}, {interrupted, 7}, {interrupted, 8}};
-    for (const auto& c : cases) {
+    for (const Program* program : {&counting, &interrupted}) {
         for (Views views : {Views::closed, Views::register_display, Views::display_panel}) {
+            const PumpLog reference = run_with_budget(*program, views, 0, 0);
             for (int32_t budget : {1, 2, 3, 4, 5, 7}) {
-                SCOPED_TRACE(testing::Message() << c.program.name << " interrupt at " << c.interrupt_at
-                                                << " views " << static_cast<int>(views) << " budget "
-                                                << budget);
-                const int32_t every = budget + 1;
-                const int reference_interrupt_at = c.interrupt_at > 0 ? 1 + (c.interrupt_at - 1) * every : 0;
-                const PumpLog reference = run_with_budget(c.program, views, 0, reference_interrupt_at);
-                const PumpLog budgeted = run_with_budget(c.program, views, budget, c.interrupt_at);
+                SCOPED_TRACE(testing::Message() << program->name << " views " << static_cast<int>(views)
+                                                << " budget " << budget);
+                const PumpLog budgeted = run_with_budget(*program, views, budget, 0);
                 EXPECT_EQ(budgeted.counted_interrupts, reference.counted_interrupts);
-                if (c.interrupt_at > 0) {
-                    EXPECT_EQ(reference.counted_interrupts, 1);
-                }
-                // The budget runs on through HALT's wait, which is never skipped.
-                std::vector<std::string> expected;
-                int32_t since_last = budget;  // the first pump is never skipped
-                for (const std::string& seen : reference.seen) {
-                    if (seen == "wait") {
-                        expected.push_back(seen);
-                    } else if (++since_last == every) {
-                        expected.push_back(seen);
-                        since_last = 0;
+                // Each remaining call is a call of the reference, in order, waits included,
+                // with at most `budget` calls of the reference between two of them.
+                std::size_t at = 0;
+                std::size_t last = 0;
+                for (const std::string& seen : budgeted.seen) {
+                    const std::size_t from = at;
+                    while (at < reference.seen.size() && reference.seen[at] != seen) ++at;
+                    ASSERT_LT(at, reference.seen.size()) << seen << " is no call of the reference";
+                    EXPECT_EQ(std::count(reference.seen.begin() + static_cast<std::ptrdiff_t>(from),
+                                         reference.seen.begin() + static_cast<std::ptrdiff_t>(at), "wait"),
+                              0)
+                        << "a wait was skipped";
+                    if (from > 0) {
+                        EXPECT_LE(at - last, static_cast<std::size_t>(budget) + 1) << seen;
                     }
+                    last = at++;
                 }
-                EXPECT_EQ(budgeted.seen, expected);
+                EXPECT_LT(budgeted.seen.size(), reference.seen.size());
+                EXPECT_GE(budgeted.seen.size() * static_cast<std::size_t>(budget + 1), reference.seen.size());
+            }
+        }
+    }
+}
+
+// An interrupt raised inside any call that remains is taken once, whatever the budget.
+TEST(PumpBudget, AnInterruptRaisedAtAnyRemainingPumpIsTakenOnce) {
+    for (Views views : {Views::closed, Views::register_display, Views::display_panel}) {
+        for (int32_t budget : {1, 2, 3, 4, 5, 7}) {
+            for (int interrupt_at : {6, 7, 8}) {
+                SCOPED_TRACE(testing::Message() << "views " << static_cast<int>(views) << " budget " << budget
+                                                << " interrupt at " << interrupt_at);
+                EXPECT_EQ(run_with_budget(interrupted, views, budget, interrupt_at).counted_interrupts, 1);
             }
         }
     }

@@ -1,5 +1,6 @@
-// A RUN pass executes its instruction through the interpreter compiled into the run loop;
-// stepping goes through execute_instruction. Both must leave the machine in the same state.
+// A RUN pass executes its instruction through the interpreter compiled into the run loop,
+// in a run block while the pump budget covers its passes; stepping goes through
+// execute_instruction. All must leave the machine in the same state and make the same calls.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,7 +21,58 @@ namespace {
 struct Program {
     const char* name;
     std::vector<std::pair<int32_t, std::vector<int32_t>>> bytes;  // address, bytes from there
+    std::vector<int32_t> breakpoints = {};
+    bool request_pending = false;  // an interrupt request raised before the run
+    bool led_unplugged = false;    // a write to $F020 sets STEP, as the dispatcher does
+    bool terminal_plugged = false;  // the memory-mapped display watches $4080-$408F
 };
+
+// Sets the budget again at every pass of events, as the Qt seam does while running.
+class BudgetHooks : public RecordingHooks {
+public:
+    BudgetHooks(Machine& machine, int32_t budget) : RecordingHooks(machine), budget_(budget) {}
+    void process_pending_events() override {
+        RecordingHooks::process_pending_events();
+        skip_event_pumps(budget_);
+    }
+
+private:
+    int32_t budget_;
+};
+
+void load_program(Machine& machine, RecordingHooks& hooks, const Program& program) {
+    machine.power_on = 1;
+    machine.machine_mode = MachineMode::reset;
+    for (const auto& [start, bytes] : program.bytes) {
+        int32_t address = start;
+        for (int32_t byte : bytes) machine.memory_cells[address++].cell_value = byte;
+    }
+    for (int32_t address : program.breakpoints) machine.memory_cells[address].breakpoint_flag = breakpoint_set;
+    if (program.request_pending) machine.cpu.interrupt_request = 1;
+    if (program.led_unplugged) {
+        hooks.on_write_output_port = [&machine](int32_t address, int32_t value) {
+            machine.memory_cells[address].cell_value = value;
+            machine.machine_mode = MachineMode::step;
+        };
+    }
+    if (program.terminal_plugged) {
+        machine.output_ports[memory_mapped_display_port].plugged = 1;
+        machine.terminal.video_window_start = 0x4080;
+        machine.terminal.video_window_end = 0x408F;
+    }
+}
+
+// Every wait while parked presses the same key again; HALT's wait closes the panel.
+void go_on_at_every_wait(RecordingHooks& hooks, MachineMode mode, int& presses_left) {
+    hooks.at_wait(hooks.waits() + 1, [mode, &presses_left](RecordingHooks& h) {
+        if (h.machine().machine_mode != MachineMode::idle || --presses_left == 0) return h.close_panel();
+        if (mode == MachineMode::step)
+            h.press_step();
+        else
+            h.press_run();
+        go_on_at_every_wait(h, mode, presses_left);
+    });
+}
 
 // Everything a program can leave behind, as text so that a difference reads well.
 std::string machine_state(const Machine& machine) {
@@ -42,30 +94,20 @@ std::string machine_state(const Machine& machine) {
 }
 
 // Runs the program from $4000 by Run, or by Step pressed whenever the loop parks, until it
-// waits at HALT (then the panel is closed) or the loop has ended.
-std::string run_program(const Program& program, MachineMode mode, bool message_window_open) {
+// waits at HALT (then the panel is closed) or the loop has ended. Run goes on from every park.
+std::string run_program(const Program& program, MachineMode mode, bool message_window_open,
+                        int32_t budget = 0) {
     auto machine = std::make_unique<Machine>();
-    RecordingHooks hooks(*machine);
-    machine->power_on = 1;
-    machine->machine_mode = MachineMode::reset;
+    BudgetHooks hooks(*machine, budget);
+    load_program(*machine, hooks, program);
     if (message_window_open) machine->windows.message_window_open = -1;
-    for (const auto& [start, bytes] : program.bytes) {
-        int32_t address = start;
-        for (int32_t byte : bytes) machine->memory_cells[address++].cell_value = byte;
-    }
-    int steps_left = 20'000;
-    std::function<void(RecordingHooks&)> step_again = [&](RecordingHooks& h) {
-        if (machine->machine_mode != MachineMode::idle || --steps_left == 0) return h.close_panel();
-        h.press_step();
-        h.at_wait(h.waits() + 1, step_again);
-    };
-    if (mode == MachineMode::step) {
-        hooks.at_wait(1, step_again);
+    int presses_left = 20'000;
+    go_on_at_every_wait(hooks, mode, presses_left);
+    if (mode == MachineMode::step)
         hooks.press_step(0x4000);
-    } else {
+    else
         hooks.press_run(0x4000);
-    }
-    EXPECT_GT(steps_left, 0);
+    EXPECT_GT(presses_left, 0);
     return machine_state(*machine);
 }
 
@@ -127,6 +169,55 @@ const Program programs[] = {
       {0x40A0, {0x5A}}}},
     {"state machine error", {{0x4000, {0x80, 0x82, 0x80}}}},  // INCA; INCX unloaded; INCA
     {"jump to address 0", {{0x4000, {0x80, 0xC1, 0x00, 0x00}}}},  // INCA; JMP $0000
+    {"breakpoints in a loop",
+     {{0x4000, {0xA0, 0x00, 0x04,    // BLDX #$0004
+                0x80,                // INCA
+                0x83,                // DECX
+                0xD6, 0x40, 0x03,    // JNZ $4003
+                0x99, 0x40, 0x80,    // STA $4080
+                0x01}}},             // HALT
+     {0x4004, 0x4008}},
+    {"interrupt taken and returned",
+     {{0x4000, {0x50, 0xEF, 0xFF,    // BLDSP #$EFFF
+                0xF0, 0x40, 0x40,    // BLDIV #$4040
+                0x90, 0x10,          // LDA #$10
+                0xB2,                // PUSHA
+                0xB1,                // POPSR (I = 1: the pending request is taken)
+                0x90, 0x55,          // LDA #$55
+                0x99, 0x40, 0x80,    // STA $4080
+                0x01}},              // HALT
+      {0x4040, {0x90, 0x77,          // LDA #$77
+                0x99, 0x40, 0x81,    // STA $4081
+                0xC7}}},             // RTI
+     {}, true},
+    {"HALT with a request pending goes on",
+     {{0x4000, {0x80,                // INCA
+                0x01,                // HALT (masked request pending)
+                0x80,                // INCA
+                0x99, 0x40, 0x80,    // STA $4080
+                0x01,                // HALT
+                0xC1, 0x00, 0x00}}}, // JMP $0000
+     {}, true},
+    {"unplugged port steps",
+     {{0x4000, {0x90, 0xA5,          // LDA #$A5
+                0x99, 0xF0, 0x20,    // STA $F020 (not plugged: STEP)
+                0x80,                // INCA
+                0x80,                // INCA
+                0x99, 0x40, 0x80,    // STA $4080
+                0x01}}},             // HALT
+     {}, false, true},
+    {"memory-mapped display and refused writes",
+     {{0x4000, {0x50, 0x00, 0x10,    // BLDSP #$0010 (the stack in ROM)
+                0x90, 0x41,          // LDA #$41
+                0x99, 0x40, 0x85,    // STA $4085 (the display sees it)
+                0xB2,                // PUSHA (refused)
+                0xC9, 0x40, 0x30,    // JSR $4030 (pushes refused)
+                0x99, 0x40, 0x90,    // STA $4090
+                0x01}},              // HALT
+      {0x4030, {0x59, 0x40, 0x8F,    // BSTSP $408F (low byte outside the window)
+                0x91, 0xF0, 0x00,    // LDA $F000 (an input port)
+                0xCF}}},             // RTS
+     {}, false, false, true},
 };
 
 TEST(RunPaths, RunAndStepLeaveTheSameMachine) {
@@ -135,6 +226,85 @@ TEST(RunPaths, RunAndStepLeaveTheSameMachine) {
         const std::string run = run_program(program, MachineMode::run, false);
         EXPECT_EQ(run_program(program, MachineMode::step, false), run);
         EXPECT_EQ(run_program(program, MachineMode::step, true), run);
+        for (int32_t budget : {2, 5, 1 << 20}) {
+            SCOPED_TRACE(budget);
+            EXPECT_EQ(run_program(program, MachineMode::run, false, budget), run);
+            EXPECT_EQ(run_program(program, MachineMode::run, true, budget), run);
+        }
+    }
+}
+
+// What a run's calls leave behind: every call but the view updates, in order, and the last
+// values each view was given.
+struct CallRecord {
+    std::vector<std::string> calls;
+    std::string registers_shown;
+    std::string lamps_shown;
+    bool operator==(const CallRecord&) const = default;
+};
+
+class ViewRecordingHooks : public BudgetHooks {
+public:
+    using BudgetHooks::BudgetHooks;
+    void update_register_display() override {
+        const CpuState& c = machine().cpu;
+        registers_shown = std::to_string(c.program_counter) + " " + std::to_string(c.accumulator) + " " +
+                          std::to_string(c.instruction_register) + " " + std::to_string(compose_status_byte(c));
+    }
+    void update_panel_lamps(int32_t data, int32_t address) override {
+        lamps_shown = std::to_string(data) + " " + std::to_string(address);
+    }
+    std::string registers_shown;
+    std::string lamps_shown;
+};
+
+CallRecord record_run(const Program& program, int32_t budget) {
+    auto machine = std::make_unique<Machine>();
+    ViewRecordingHooks hooks(*machine, budget);
+    load_program(*machine, hooks, program);
+    machine->windows.register_display_open = 1;
+    machine->windows.display_panel_open = 1;
+    machine->windows.message_window_open = -1;
+    int presses_left = 20'000;
+    go_on_at_every_wait(hooks, MachineMode::run, presses_left);
+    hooks.press_run(0x4000);
+    return {hooks.calls, hooks.registers_shown, hooks.lamps_shown};
+}
+
+TEST(RunPaths, BudgetedRunsMakeTheSameCallsAndShowTheSameLastValues) {
+    for (const Program& program : programs) {
+        SCOPED_TRACE(program.name);
+        const CallRecord unbudgeted = record_run(program, 0);
+        EXPECT_FALSE(unbudgeted.registers_shown.empty());
+        for (int32_t budget : {1, 2, 3, 5, 1 << 20}) {
+            SCOPED_TRACE(budget);
+            EXPECT_EQ(record_run(program, budget), unbudgeted);
+        }
+    }
+}
+
+// A Step pressed at any pass of events that runs while the machine runs lands in the RUN
+// section, so the same pass steps one more instruction: narrated, the marker on the next.
+TEST(RunPaths, StepPressedDuringARunNarratesTheInstructionItRuns) {
+    const Program loop = {"forever", {{0x4000, {0x80, 0xC1, 0x40, 0x00}}}};  // INCA; JMP $4000
+    for (int32_t budget : {2, 3, 4, 5, 7, 100}) {
+        for (int press_at : {2, 3, 4, 6}) {
+            SCOPED_TRACE(testing::Message() << "budget " << budget << " press at pass " << press_at);
+            auto machine = std::make_unique<Machine>();
+            BudgetHooks hooks(*machine, budget);
+            load_program(*machine, hooks, loop);
+            machine->windows.message_window_open = -1;
+            hooks.at_pump(press_at, [](RecordingHooks& h) { h.press_step(); });
+            int32_t parked_at = -1;
+            hooks.at_wait(1, [&](RecordingHooks& h) {
+                parked_at = h.machine().cpu.program_counter;
+                h.close_panel();
+            });
+            hooks.press_run(0x4000);
+            ASSERT_GE(parked_at, 0x4000);
+            EXPECT_FALSE(hooks.posts.empty());
+            EXPECT_EQ(machine->memory_cells[parked_at].pc_marker, pc_marker_set);
+        }
     }
 }
 

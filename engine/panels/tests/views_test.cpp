@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "common/hex_format.h"
 #include "engine/core/narration_text.h"
 #include "engine/core/testing/recording_hooks.h"
 #include "engine/core/run_loop.h"
@@ -301,6 +302,45 @@ TEST_F(MessageWindowTest, SteppingNarratesEveryPostOfTheInstruction) {
     EXPECT_EQ(logged, expected.mid(0, logged.size()));
     EXPECT_TRUE(logged.contains("    fetch at $4000"));
     EXPECT_EQ(logged.mid(0, 4), (QStringList{"", "", "**********", "Get Opcode"}));
+}
+
+}  // namespace
+}  // namespace ondrakite
+
+namespace ondrakite {
+namespace {
+
+// Step pressed while a program runs: the same pass steps one more instruction, narrated,
+// with the marker on the next; parked, every view shows the machine as it is, before any
+// frame timer has had its turn.
+TEST_F(MessageWindowTest, StepDuringARunNarratesAndParkedViewsShowTheMachine) {
+    write_settings("Message_Field_5=Get Opcode\r\n");
+    window = open_message_window(context);
+    RegisterDisplay* registers = open_register_display(context);
+    SwitchPanel* panel = power_on_switch_panel();
+    key_bytes(panel, 0x4000, {0x80, 0xC1, 0x40, 0x00});  // INCA; JMP $4000
+    set_switches(panel, 0x4000, 0);
+    window->log().clear();
+    int passes = 0;
+    when([&] { return ++passes > 20; }, [&] { control(panel, "Step_Switch")->click(); });
+    bool checked = false;
+    when([&] { return parked(); }, [&] {
+        checked = true;
+        const int32_t pc = machine.cpu.program_counter;
+        EXPECT_TRUE(window->log().toPlainText().contains("Get Opcode"));
+        EXPECT_EQ(machine.memory_cells[pc].pc_marker, pc_marker_set);
+        EXPECT_EQ(label_text(registers, "PC_display"), QString::fromStdString(hex4(pc)));
+        EXPECT_EQ(label_text(registers, "INSTR_display"),
+                  QString::fromStdString(hex2(machine.cpu.instruction_register)));
+        DisplayPanel* lamps = hooks.display_panel();
+        for (int bit = 0; bit < 16; ++bit)
+            EXPECT_EQ(picture_of(control(lamps, QString("ADD_%1").arg(bit).toLatin1())),
+                      (pc >> bit) & 1 ? 2000 : 2010)
+                << bit;
+        control(panel, "Reset_Switch")->click();
+    });
+    control(panel, "Run_Switch")->click();
+    EXPECT_TRUE(checked);
 }
 
 }  // namespace
