@@ -99,7 +99,8 @@ void CreditsWindow::closeEvent(QCloseEvent* event) {
 QWidget* open_credits_window(QMdiArea& area, const QString& multimedia_drive) {
     auto* credits = new CreditsWindow(multimedia_drive);
     QMdiSubWindow* frame = area.addSubWindow(
-        credits, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        credits, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowCloseButtonHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setFixedSize(frame->sizeHint());
     frame->show();

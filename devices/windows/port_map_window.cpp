@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <algorithm>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -18,6 +19,8 @@
 namespace ondrakite {
 namespace {
 
+constexpr int label_left = 96;
+constexpr int address_left = 816;
 constexpr int first_row_top = 120;
 constexpr int row_pitch = 300;
 constexpr int field_height = 252;
@@ -77,9 +80,15 @@ void PortMapWindow::show_ports_0_15() {
         const PortMapRow& row = rows[static_cast<std::size_t>(n)];
         const int top = first_row_top + n * row_pitch;
         auto* label = new QLabel(QString::fromStdString(row.label), this);
-        label->move(twips_to_pixels(96), twips_to_pixels(top));
-        label->adjustSize();
-        add_field(*this, QString("port%1").arg(n), row.address, 816, top, 900);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // Sized to its text, but never over the address field: this system's bold font is
+        // wider than the design's, and "Port 10" would run into "$F00A".
+        const int room = twips_to_pixels(address_left - label_left) - 2;
+        const bool too_wide = label->sizeHint().width() > room;
+        label->setGeometry(twips_to_pixels(label_left), twips_to_pixels(top),
+                           too_wide ? room : label->sizeHint().width(), twips_to_pixels(field_height));
+        if (too_wide) fit_text_to_width(*label);
+        add_field(*this, QString("port%1").arg(n), row.address, address_left, top, 900);
         add_field(*this, QString("port%1_device").arg(n), row.device, 1800, top, 1992);
 
         auto* box = new QCheckBox(this);
@@ -104,11 +113,31 @@ void PortMapWindow::plug_operation(int port, bool ticked) {
     // The window's own Load or Unload sets this tick again through the plug listener,
     // without a second plug operation.
     if (ticked) {
-        open_device_window(factory->tag, context_, *area);
+        const bool was_open = find_device_window(factory->tag, *area) != nullptr;
+        DeviceWindow* device = open_device_window(factory->tag, context_, *area);
+        if (device != nullptr && !was_open) place_beside_row(*device, port);
     } else {
         close_device_window(factory->tag, *area);
     }
     table()[static_cast<std::size_t>(port)].plugged = ticked ? 1 : 0;
+}
+
+void PortMapWindow::place_beside_row(DeviceWindow& device, int port) const {
+    auto* frame = qobject_cast<QMdiSubWindow*>(device.parentWidget());
+    auto* own_frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QMdiArea* area = mdi_area();
+    if (frame == nullptr || own_frame == nullptr || area == nullptr) return;
+    // Right of the map at its row's height, else left of it, and inside the area: a device
+    // opened over the map would hide the rows the learner ticks next.
+    const QRect map = own_frame->geometry();
+    const QSize room = area->viewport()->size();
+    const QSize size = frame->size();
+    int left = map.right() + 1;
+    if (left + size.width() > room.width()) left = map.left() - size.width();
+    left = std::clamp(left, 0, std::max(0, room.width() - size.width()));
+    const int row_top = map.top() + mapTo(own_frame, QPoint(0, twips_to_pixels(first_row_top + port * row_pitch))).y();
+    const int top = std::clamp(row_top, 0, std::max(0, room.height() - size.height()));
+    frame->move(left, top);
 }
 
 void PortMapWindow::port_plugged(int port, bool plugged) {

@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -58,6 +59,34 @@ TEST_F(WorkbenchProgramTest, TheFirstLayoutFitsAndLeavesRoomToRead) {
     auto* log = program.windows().frame("message")->findChild<QTextEdit*>("message_table");
     ASSERT_NE(log, nullptr);
     EXPECT_GE(log->viewport()->height(), 8 * log->fontMetrics().lineSpacing());
+}
+
+// On a screen 600 pixels high the main window is 540 high: the first layout's lowest windows
+// lie below the area, which then scrolls to them.
+TEST_F(WorkbenchProgramTest, AWindowBelowAShortAreaCanBeScrolledIntoSight) {
+    ASSERT_EQ(start(), StartupResult::running);
+    window.resize(800, 540);
+    window.show();
+    settle();
+    QMdiArea& area = *window.mdi_area();
+    int lowest = 0;
+    for (QMdiSubWindow* child : area.subWindowList()) lowest = std::max(lowest, child->geometry().bottom());
+    ASSERT_GT(lowest, area.viewport()->height());
+    EXPECT_TRUE(area.verticalScrollBar()->isVisible());
+    EXPECT_GE(area.verticalScrollBar()->maximum(), lowest + 1 - area.viewport()->height());
+}
+
+// A frame without the system menu shows no icon (and no close box) in its title bar.
+TEST_F(WorkbenchProgramTest, EveryWindowOfTheTableShowsTheProgramsIcon) {
+    ASSERT_EQ(start(), StartupResult::running);
+    for (const QString& name : program.windows().form_names()) {
+        program.windows().open(name);
+        const QMdiSubWindow* frame = program.windows().frame(name);
+        ASSERT_NE(frame, nullptr) << name.toStdString();
+        EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowSystemMenuHint)) << name.toStdString();
+        program.windows().close(name);
+        settle();
+    }
 }
 
 TEST_F(WorkbenchProgramTest, AWindowOfTheDefaultProjectThatFailsEndsTheRestoreNotTheProgram) {

@@ -64,6 +64,16 @@ TEST_F(CharEditorTest, StartsEmptyAtCodeZeroAndExitsWithoutAQuestion) {
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(CharEditorTest, TheEditAreaIsClosedOnEverySide) {
+    QWidget* area = window.findChild<QWidget*>("Pic_Edit");
+    const QImage face = area->parentWidget()->grab().toImage();
+    const QColor ground = face.pixelColor(area->x() - 6, area->y() + 4);
+    const QRect cells = area->geometry();
+    for (const QPoint& edge : {QPoint(cells.left() - 1, cells.center().y()), QPoint(cells.right() + 1, cells.center().y()),
+                               QPoint(cells.center().x(), cells.top() - 1), QPoint(cells.center().x(), cells.bottom() + 1)})
+        EXPECT_NE(face.pixelColor(edge), ground) << edge.x() << "," << edge.y();
+}
+
 TEST_F(CharEditorTest, AGlyphDrawnAndSavedIsWrittenWithItsInverse) {
     choose(0x41);
     press_cell(0, 0);
