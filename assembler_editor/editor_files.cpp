@@ -26,8 +26,10 @@ std::optional<QString> ask_open_file() {
     return show_open_dialog("Open", assembler_file_filter, ofn::file_must_exist | ofn::hide_read_only);
 }
 
-// The file's 8-bit text with its line ends as the box keeps them.
+// The file's 8-bit text with its line ends as the box keeps them. Only a regular file is
+// opened: a FIFO would block the open until a writer came.
 std::optional<QString> read_text(const QString& path) {
+    if (!names_regular_file(QFile::encodeName(path).toStdString())) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.readAll();

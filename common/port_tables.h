@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace ondrakite {
@@ -23,6 +24,10 @@ using PrimaryInputDevices = std::array<PortRecord, 2>;
 
 // Which of the two port tables an entry belongs to, for whatever names a port by side.
 enum class PortSide { none, input, output };
+
+// Told of every plug and unplug of a port (the port map of that side, while open, keeps its
+// ticks in step with the device windows).
+using PlugListener = std::function<void(int port, bool plugged)>;
 
 // Entries of primary_input_devices.
 inline constexpr int switch_panel_entry = 0;

@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace ondrakite {
 
@@ -114,8 +116,15 @@ std::unique_ptr<QFileDialog> make_file_dialog(const FileDialogRequest& request) 
     // Qt adds the extension before its own overwrite question, so the question is about the
     // file that will really be written.
     if (save) dialog->setDefaultSuffix(single_filter_extension(request.filter, request.filter_index));
-    // Wide enough that the name, size and date columns are readable.
+    // Wide enough that the name, size and date columns are readable, and the columns take
+    // that room: size, type and date as wide as their texts, the name the rest.
     dialog->resize(760, 480);
+    if (auto* details = dialog->findChild<QTreeView*>("treeView")) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     const QString name = request.initial_name.trimmed();
     if (!name.isEmpty())
         dialog->selectFile(name);

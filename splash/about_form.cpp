@@ -1,5 +1,6 @@
 #include "splash/about_form.h"
 
+#include "platform/on_screen.h"
 #include "splash/assets.h"
 #include "splash/form_layout.h"
 
@@ -52,6 +53,7 @@ AboutForm::AboutForm(QWidget* parent)
     setFixedSize(twips_to_pixels(5055), twips_to_pixels(4440));
     use_design_font(*this);
     move(twips_to_pixels(7605), twips_to_pixels(4305));
+    keep_on_screen(*this);  // the design place lies partly off an 800 x 600 screen
 
     QPalette grey = icon_picture_->palette();
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));

@@ -6,6 +6,7 @@
 
 #include <QAudioOutput>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -55,8 +56,7 @@ CreditsWindow::CreditsWindow(const QString& multimedia_drive, QWidget* parent)
     player_->setAudioOutput(new QAudioOutput(player_));
     player_->setVideoOutput(picture_);
     connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString&) {
-        failure_->setText("The credits clip could not be played:\n" + clip_path());
-        failure_->show();
+        show_failure();
     });
 }
 
@@ -66,9 +66,21 @@ QString CreditsWindow::clip_path() const {
     return find_file_no_case(multimedia_drive_ + "/Theatre/about", "about.avi");
 }
 
+void CreditsWindow::show_failure() {
+    failure_->setText("The credits clip could not be played:\n" + clip_path());
+    failure_->show();
+}
+
 void CreditsWindow::load() {
-    setCursor(Qt::WaitCursor);
     picture_->setFocus();
+    // A FIFO in the clip's place is never given to the player: its open would block the
+    // program until a writer came.
+    const QFileInfo clip(clip_path());
+    if (clip.exists() && !clip.isFile()) {
+        show_failure();
+        return;
+    }
+    setCursor(Qt::WaitCursor);
     player_->setSource(QUrl::fromLocalFile(clip_path()));
     player_->play();
     unsetCursor();
@@ -87,7 +99,8 @@ void CreditsWindow::closeEvent(QCloseEvent* event) {
 QWidget* open_credits_window(QMdiArea& area, const QString& multimedia_drive) {
     auto* credits = new CreditsWindow(multimedia_drive);
     QMdiSubWindow* frame = area.addSubWindow(
-        credits, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        credits, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowCloseButtonHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setFixedSize(frame->sizeHint());
     frame->show();

@@ -28,6 +28,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void show_failure();
     void release_player();
 
     QString multimedia_drive_;

@@ -1,5 +1,7 @@
 #include "workbench/help_viewer.h"
 
+#include "common/file_paths.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -64,9 +66,11 @@ HelpViewer::HelpViewer(QWidget* parent)
 }
 
 void HelpViewer::open_help_file(const QString& path) {
+    // Only a regular file is opened: a FIFO would block the open until a writer came.
     QFile file(path);
-    help_ = file.open(QIODevice::ReadOnly | QIODevice::Text) ? parse_help_file(QString::fromUtf8(file.readAll()))
-                                                               : HelpFile{};
+    const bool readable =
+        names_regular_file(QFile::encodeName(path).toStdString()) && file.open(QIODevice::ReadOnly | QIODevice::Text);
+    help_ = readable ? parse_help_file(QString::fromUtf8(file.readAll())) : HelpFile{};
     topic_list_->clear();
     for (int t = 0; t < help_.topics.size(); ++t) {
         auto* item = new QListWidgetItem(help_.topics[t].title, topic_list_);

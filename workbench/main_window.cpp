@@ -34,6 +34,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdi_area_(new QMd
     setWindowIcon(program_icon());
     mdi_area_->setObjectName("mdi_area");
     mdi_area_->setBackground(QColor(0x80, 0x80, 0x80));
+    // A window that lies partly outside the area (a layout made for a taller screen) can be
+    // scrolled into sight.
+    mdi_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_area_);
     QStatusBar* bar = statusBar();
     bar->setObjectName("statusBar");

@@ -81,6 +81,8 @@ PurgeRamWindow* show_purge_ram(ModuleToolsContext& context) {
     window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setFixedSize(window->size());
+    // Over the main window, where the learner's eyes are (no window manager places it there).
+    window->move(main_window.frameGeometry().center() - window->rect().center());
     window->show();
     return window;
 }

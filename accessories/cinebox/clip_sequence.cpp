@@ -1,5 +1,6 @@
 #include "accessories/cinebox/clip_sequence.h"
 
+#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
 
@@ -39,6 +40,12 @@ void ClipSequence::open_current() {
     const LabClip& clip = clips_[current_];
     if (!clip.path) {
         skip_clip(clip.name, "Its name leaves the lab's folder.");
+        return;
+    }
+    // A FIFO or device is never given to the player: its open would block the program
+    // until a writer came.
+    if (const QFileInfo file(*clip.path); file.exists() && !file.isFile()) {
+        skip_clip(*clip.path, "It is not a file.");
         return;
     }
     clip_open_ = true;

@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -34,6 +35,12 @@ CharEditorWindow::CharEditorWindow(const QString& install_root, QWidget* parent)
     edit_area_ = new GlyphEditArea(
         editor_.grid(), [this](int column, int row, PaintButtons buttons) { paint_cell(column, row, buttons); }, face);
     edit_area_->move(12, 12);
+    // The grid lines run along the top and left of the cells only: a frame closes the last
+    // column and row, which would otherwise look cut off.
+    auto* edit_frame = new QFrame(face);
+    edit_frame->setFrameShape(QFrame::Box);
+    edit_frame->setGeometry(edit_area_->geometry().adjusted(-1, -1, 1, 1));
+    edit_frame->lower();
     auto* preview_frame = new QLabel(face);
     preview_frame->setFrameShape(QFrame::Box);
     preview_frame->setGeometry(edit_area_->geometry().right() + 24, 12, 10 + 8, 15 + 8);

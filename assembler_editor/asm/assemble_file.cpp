@@ -3,6 +3,7 @@
 #include "assembler_editor/asm/assembler.h"
 #include "assembler_editor/asm/output_files.h"
 #include "common/assembler_errors.h"
+#include "common/file_paths.h"
 #include "common/hex_format.h"
 #include "common/memory_image_file.h"
 
@@ -15,8 +16,7 @@ namespace ondrakite::assembler {
 namespace {
 
 bool read_whole_file(const std::string& path, std::string& text) {
-    std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
+    if (!names_regular_file(path)) return false;  // a FIFO would block the open
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream contents;

@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+#include "common/tests/special_files.h"
+
 namespace ondrakite {
 namespace {
 
@@ -44,6 +46,23 @@ TEST_F(Files, ACancelledOrFailedOpenChangesNothing) {
     EXPECT_EQ(text(), "first\n");
     ASSERT_EQ(dialogs.message_boxes.size(), 1u);
     EXPECT_EQ(dialogs.message_boxes[0].text, " I can not open the file :" + file("missing.asm"));
+}
+
+// A FIFO chosen in the dialog is never opened (the open would wait for a writer): Open and
+// Insert File say they cannot open it and change nothing.
+TEST_F(Files, AFifoIsNoFileToOpenOrInsert) {
+    const QString source = write("a.asm", "first\r\n");
+    open(source);
+    const testing_support::FilledFifo fifo(file("pipe.asm").toStdString(), "  NOP\r\n");
+    ASSERT_TRUE(fifo.ok());
+    const QString pipe = QString::fromStdString(fifo.path());
+    open(pipe);
+    dialogs.answer_file(pipe);
+    window->Insert_File();
+    EXPECT_EQ(text(), "first\n");
+    EXPECT_EQ(window->source_path(), source);
+    ASSERT_EQ(dialogs.message_boxes.size(), 2u);
+    for (const MessageBoxRequest& box : dialogs.message_boxes) EXPECT_EQ(box.text, " I can not open the file :" + pipe);
 }
 
 TEST_F(Files, SaveWritesCrLfInPlaceAndWaits) {

@@ -12,17 +12,19 @@ bool valid_port(int port) { return port >= 0 && port < port_count; }
 }  // namespace
 
 void InputPortPlugs::plug(int port) {
-    if (valid_port(port)) machine_.input_ports[static_cast<std::size_t>(port)].plugged = 1;
+    if (!valid_port(port)) return;
+    machine_.input_ports[static_cast<std::size_t>(port)].plugged = 1;
+    if (plug_listener_) plug_listener_(port, true);
 }
 
 void InputPortPlugs::unplug(int port) {
     if (!valid_port(port)) return;
     machine_.input_ports[static_cast<std::size_t>(port)].plugged = 0;
-    if (unplug_listener_) unplug_listener_(port);
+    if (plug_listener_) plug_listener_(port, false);
 }
 
-void InputPortPlugs::set_unplug_listener(std::function<void(int)> listener) {
-    unplug_listener_ = std::move(listener);
+void InputPortPlugs::set_plug_listener(PlugListener listener) {
+    plug_listener_ = std::move(listener);
 }
 
 }  // namespace ondrakite

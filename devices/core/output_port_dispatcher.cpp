@@ -97,13 +97,14 @@ void OutputPortDispatcher::plug(int port, OutputPortDriver& driver) {
     if (!valid_port(port)) return;
     drivers_[static_cast<std::size_t>(port)] = &driver;
     machine_.output_ports[static_cast<std::size_t>(port)].plugged = 1;
+    if (plug_listener_) plug_listener_(port, true);
 }
 
 void OutputPortDispatcher::unplug(int port, OutputPortDriver& driver) {
     if (!valid_port(port) || drivers_[static_cast<std::size_t>(port)] != &driver) return;
     drivers_[static_cast<std::size_t>(port)] = nullptr;
     machine_.output_ports[static_cast<std::size_t>(port)].plugged = 0;
-    if (unplug_listener_) unplug_listener_(port);
+    if (plug_listener_) plug_listener_(port, false);
 }
 
 OutputPortDriver* OutputPortDispatcher::driver(int port) const {
@@ -114,8 +115,8 @@ OutputPortDriver* OutputPortDispatcher::plugged_driver(int port) const {
     return machine_.output_plugged(port) ? driver(port) : nullptr;
 }
 
-void OutputPortDispatcher::set_unplug_listener(std::function<void(int)> listener) {
-    unplug_listener_ = std::move(listener);
+void OutputPortDispatcher::set_plug_listener(PlugListener listener) {
+    plug_listener_ = std::move(listener);
 }
 
 void OutputPortDispatcher::set_system_beep(std::function<void()> beep) {

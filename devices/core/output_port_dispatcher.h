@@ -54,13 +54,13 @@ public:
     void show_segment_digit(int port, int digit, int32_t image_id);
 
     // A device window's Load and Unload: plugging sets the port's plugged flag to 1,
-    // unplugging (only by the driver that is plugged in) sets it to 0 and tells the
-    // unplug listener (the output port map clears its tick).
+    // unplugging (only by the driver that is plugged in) sets it to 0; both tell the plug
+    // listener (the output port map ticks or clears the row).
     void plug(int port, OutputPortDriver& driver);
     void unplug(int port, OutputPortDriver& driver);
     OutputPortDriver* driver(int port) const;
 
-    void set_unplug_listener(std::function<void(int port)> listener);
+    void set_plug_listener(PlugListener listener);
     // The system beep of a write of 112 to the calculator display's port.
     void set_system_beep(std::function<void()> beep);
 
@@ -72,7 +72,7 @@ private:
     Machine& machine_;
     EngineHooks& hooks_;
     std::array<OutputPortDriver*, port_count> drivers_{};
-    std::function<void(int)> unplug_listener_;
+    PlugListener plug_listener_;
     std::function<void()> system_beep_;
 };
 

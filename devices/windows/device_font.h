@@ -15,4 +15,7 @@ inline QFont sans_serif_design_font() { return bold_design_font("MS Sans Serif",
 // takes a smaller size of it, so that the whole text shows.
 void fit_text_to_width(QLabel& label);
 
+// The width a label's text may take in a font: its contents less margins and indent.
+int label_text_room(const QLabel& label, const QFont& font);
+
 }  // namespace ondrakite

@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <algorithm>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "devices/core/input_port_plugs.h"
 #include "devices/core/output_port_dispatcher.h"
@@ -17,6 +19,8 @@
 namespace ondrakite {
 namespace {
 
+constexpr int label_left = 96;
+constexpr int address_left = 816;
 constexpr int first_row_top = 120;
 constexpr int row_pitch = 300;
 constexpr int field_height = 252;
@@ -63,7 +67,7 @@ PortMapWindow::PortMapWindow(DeviceWindowContext& context, const PortMapDesign& 
         add_button(*this, "Dismiss_Command", "&Dismiss", design.width - button_width - button_margin, buttons_top);
     connect(dismiss, &QPushButton::clicked, this, &EngineForm::close_form);
 
-    set_unplug_listener([this](int port) { port_unplugged(port); });
+    set_plug_listener([this](int port, bool plugged) { port_plugged(port, plugged); });
     open_flag() = 1;
 }
 
@@ -76,9 +80,15 @@ void PortMapWindow::show_ports_0_15() {
         const PortMapRow& row = rows[static_cast<std::size_t>(n)];
         const int top = first_row_top + n * row_pitch;
         auto* label = new QLabel(QString::fromStdString(row.label), this);
-        label->move(twips_to_pixels(96), twips_to_pixels(top));
-        label->adjustSize();
-        add_field(*this, QString("port%1").arg(n), row.address, 816, top, 900);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // Sized to its text, but never over the address field: this system's bold font is
+        // wider than the design's, and "Port 10" would run into "$F00A".
+        const int room = twips_to_pixels(address_left - label_left) - 2;
+        const bool too_wide = label->sizeHint().width() > room;
+        label->setGeometry(twips_to_pixels(label_left), twips_to_pixels(top),
+                           too_wide ? room : label->sizeHint().width(), twips_to_pixels(field_height));
+        if (too_wide) fit_text_to_width(*label);
+        add_field(*this, QString("port%1").arg(n), row.address, address_left, top, 900);
         add_field(*this, QString("port%1_device").arg(n), row.device, 1800, top, 1992);
 
         auto* box = new QCheckBox(this);
@@ -100,25 +110,51 @@ void PortMapWindow::plug_operation(int port, bool ticked) {
     const DeviceWindowFactory* factory = find_device_window_factory(design_.side, port);
     QMdiArea* area = mdi_area();
     if (factory == nullptr || area == nullptr) return;
-    // The window's own Unload clears this tick again; a window already closing is not
-    // found, so that second pass closes and opens nothing.
+    // The window's own Load or Unload sets this tick again through the plug listener,
+    // without a second plug operation.
     if (ticked) {
-        open_device_window(factory->tag, context_, *area);
+        const bool was_open = find_device_window(factory->tag, *area) != nullptr;
+        DeviceWindow* device = open_device_window(factory->tag, context_, *area);
+        if (device != nullptr && !was_open) place_beside_row(*device, port);
     } else {
         close_device_window(factory->tag, *area);
     }
     table()[static_cast<std::size_t>(port)].plugged = ticked ? 1 : 0;
 }
 
-void PortMapWindow::port_unplugged(int port) {
-    if (port >= 0 && port < port_map_rows) check_boxes_[static_cast<std::size_t>(port)]->setChecked(false);
+void PortMapWindow::place_beside_row(DeviceWindow& device, int port) const {
+    auto* frame = qobject_cast<QMdiSubWindow*>(device.parentWidget());
+    auto* own_frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QMdiArea* area = mdi_area();
+    if (frame == nullptr || own_frame == nullptr || area == nullptr) return;
+    // Right of the map at its row's height, else left of it, and inside the area: a device
+    // opened over the map would hide the rows the learner ticks next.
+    const QRect map = own_frame->geometry();
+    const QSize room = area->viewport()->size();
+    const QSize size = frame->size();
+    int left = map.right() + 1;
+    if (left + size.width() > room.width()) left = map.left() - size.width();
+    left = std::clamp(left, 0, std::max(0, room.width() - size.width()));
+    const int row_top = map.top() + mapTo(own_frame, QPoint(0, twips_to_pixels(first_row_top + port * row_pitch))).y();
+    const int top = std::clamp(row_top, 0, std::max(0, room.height() - size.height()));
+    frame->move(left, top);
 }
 
-void PortMapWindow::set_unplug_listener(std::function<void(int)> listener) {
+void PortMapWindow::port_plugged(int port, bool plugged) {
+    if (port < 0 || port >= port_map_rows) return;
+    QCheckBox* box = check_boxes_[static_cast<std::size_t>(port)];
+    if (box->isHidden()) return;
+    // The tick only shows what the window did: the plug operation must not run again (a
+    // window in its Load is not in the area yet, and would be opened a second time).
+    const QSignalBlocker quiet(box);
+    box->setChecked(plugged);
+}
+
+void PortMapWindow::set_plug_listener(PlugListener listener) {
     if (design_.side == PortSide::input) {
-        context_.input_ports.set_unplug_listener(std::move(listener));
+        context_.input_ports.set_plug_listener(std::move(listener));
     } else {
-        context_.output_ports.set_unplug_listener(std::move(listener));
+        context_.output_ports.set_plug_listener(std::move(listener));
     }
 }
 
@@ -138,7 +174,7 @@ QMdiArea* PortMapWindow::mdi_area() const {
 
 void PortMapWindow::unload() {
     open_flag() = 0;
-    set_unplug_listener(nullptr);
+    set_plug_listener(nullptr);
 }
 
 }  // namespace ondrakite

@@ -46,8 +46,11 @@ private:
     void show_ports_0_15();
     // The check box of a row was ticked or cleared.
     void plug_operation(int port, bool ticked);
-    void port_unplugged(int port);
-    void set_unplug_listener(std::function<void(int)> listener);
+    // Moves a device window that the map just opened beside its row.
+    void place_beside_row(DeviceWindow& device, int port) const;
+    // A device window plugged or unplugged its port, by whatever road it opened or closed.
+    void port_plugged(int port, bool plugged);
+    void set_plug_listener(PlugListener listener);
     PortTable& table() const;
     int16_t& open_flag() const;
     QMdiArea* mdi_area() const;

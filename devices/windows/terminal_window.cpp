@@ -1,10 +1,12 @@
 #include "devices/windows/terminal_window.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
 #include <QMdiArea>
 #include <QPainter>
 
+#include "common/file_paths.h"
 #include "devices/core/terminal.h"
 #include "devices/windows/device_window_context.h"
 #include "devices/windows/device_window_factory.h"
@@ -96,7 +98,8 @@ bool TerminalWindow::plugged() const {
 }
 
 bool TerminalWindow::load_char_rom(const QString& path) {
-    QImage image = path.isEmpty() ? QImage() : QImage(path);
+    // Only a regular file is opened: a FIFO chosen in a dialog would block the open.
+    QImage image = names_regular_file(QFile::encodeName(path).toStdString()) ? QImage(path) : QImage();
     const bool usable = !image.isNull() && image.width() >= sheet_width && image.height() >= sheet_height;
     rom_char_ = usable ? image.convertToFormat(QImage::Format_RGB32) : blank_glyph_sheet();
     return usable;

@@ -2,7 +2,12 @@
 
 #include "platform/qt_dialog_provider.h"
 #include "platform/scripted_dialogs.h"
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace ondrakite {
@@ -55,6 +60,36 @@ TEST(FileDialogFlags, SetUpTheQtDialog) {
         EXPECT_EQ(dialog->directory().path(), dir.path());
         EXPECT_GE(dialog->width(), 700);  // the name, size and date columns readable
     }
+}
+
+TEST(FileDialogRequest, TheDetailColumnsKeepTheirTextsWhole) {
+    QTemporaryDir dir;
+    QTemporaryDir settings;  // no column widths kept from an earlier dialog
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    QFile file(dir.path() + "/lesson1.prj");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    FileDialogRequest request;
+    request.kind = FileDialogKind::open;
+    request.initial_folder = dir.path();
+    const std::unique_ptr<QFileDialog> dialog = make_file_dialog(request);
+    dialog->setViewMode(QFileDialog::Detail);
+    auto* details = dialog->findChild<QTreeView*>("treeView");
+    ASSERT_NE(details, nullptr);
+    QHeaderView* header = details->header();
+    // Qt keeps the last dialog's column widths in the user's settings; narrow ones would cut
+    // the size and date texts ("26 Dec...") while room stays empty.
+    for (int section = 1; section < header->count(); ++section) header->resizeSection(section, 10);
+    dialog->show();
+    int columns = 0;
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section)) continue;
+        columns += header->sectionSize(section);
+        const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+        EXPECT_GE(header->sectionSize(section), header->fontMetrics().horizontalAdvance(title)) << title.toStdString();
+    }
+    EXPECT_GE(columns, details->viewport()->width());
+    dialog->hide();
 }
 
 TEST(FileDialogExtension, ASavedNameWithoutOneGetsTheFiltersOnlyExtension) {

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ struct AboutSeen {
     QImage picture;
     QImage window_icon;
     QSize size;
+    bool on_screen = false;
 };
 
 AboutSeen read_about(QWidget& about) {
@@ -34,6 +36,7 @@ AboutSeen read_about(QWidget& about) {
     seen.picture = about.findChild<QLabel*>("Icon_picture")->pixmap().toImage();
     seen.window_icon = about.windowIcon().pixmap(32, 32).toImage();
     seen.size = about.size();
+    seen.on_screen = about.screen()->availableGeometry().contains(about.frameGeometry());
     return seen;
 }
 
@@ -77,6 +80,7 @@ TEST(AboutBox, CaptionAndIconFollowTheExactToolKey) {
         EXPECT_FALSE(seen.notice_line.isEmpty());
         EXPECT_FALSE(seen.notice_block.isEmpty());
         EXPECT_EQ(seen.size, QSize(337, 296));
+        EXPECT_TRUE(seen.on_screen);  // the test screen is 800 x 600
         EXPECT_EQ(seen.picture.isNull(), !c.has_icon);
         if (!c.has_icon) continue;
         EXPECT_EQ(seen.picture.size(), QSize(32, 32));

@@ -12,6 +12,7 @@
 #include "workbench/workbench_state.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,6 +21,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include "common/tests/special_files.h"
 
 namespace ondrakite {
 namespace {
@@ -84,6 +87,20 @@ TEST_F(CreditsAndAboutTest, CreditsPlayTheClipUntilCancelAndAgainFromTheStart) {
     QMediaPlayer& player = credits()->player();
     EXPECT_TRUE(program.windows().close(credits_form_name));
     EXPECT_TRUE(player.source().isEmpty());
+    EXPECT_TRUE(dialogs.message_boxes.empty());
+}
+
+// A FIFO in the credits clip's place is never given to the player, whose open would block
+// the workbench until a writer came.
+TEST_F(CreditsAndAboutTest, AFifoAsTheCreditsClipIsSaidInThePicture) {
+    state.multimedia_drive = install.root + "/media";
+    ASSERT_TRUE(QDir().mkpath(state.multimedia_drive + "/Theatre/about"));
+    const testing_support::FilledFifo fifo((state.multimedia_drive + "/Theatre/about/about.avi").toStdString(), "RIFF");
+    ASSERT_TRUE(fifo.ok());
+    program.run_command("Credits");
+    ASSERT_NE(credits(), nullptr);
+    EXPECT_FALSE(credits()->findChild<QLabel*>("clip_failure")->isHidden());
+    EXPECT_TRUE(credits()->player().source().isEmpty());
     EXPECT_TRUE(dialogs.message_boxes.empty());
 }
 

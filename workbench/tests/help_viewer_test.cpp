@@ -8,9 +8,12 @@
 #include <QListWidget>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 #include <map>
+
+#include "common/tests/special_files.h"
 
 using namespace ondrakite;
 
@@ -108,11 +111,12 @@ TEST(HelpFile, TheInstalledHelpTeachesTheMachine) {
     std::map<QString, QString> rows;  // opcode -> "MNEMONIC | Mode | length"
     for (const QString& line : instruction_set->text.split('\n')) {
         const QStringList cells = line.split('|');
-        if (cells.size() > 5 && cells[3].trimmed().startsWith('$'))
+        if (cells.size() > 5 && cells[3].trimmed().startsWith('$')) {
             EXPECT_TRUE(rows.emplace(cells[3].trimmed(), cells[1].trimmed() + " | " + cells[2].trimmed() + " | " +
                                                              cells[4].trimmed())
                             .second)
                 << line.toStdString();
+        }
     }
     EXPECT_EQ(rows.size(), opcode_table().size());
     for (const OpcodeEntry& entry : opcode_table()) {
@@ -145,6 +149,17 @@ TEST(HelpViewer, MissingHelpFileIsReportedInTheViewer) {
     viewer.open_help_file("/nonexistent/help/zelko.hlp");
     EXPECT_TRUE(viewer.findChild<QTextBrowser*>("topic_text")->toPlainText().contains("cannot be read"));
     EXPECT_EQ(viewer.findChild<QListWidget*>("keyword_list")->count(), 0);
+}
+
+// A FIFO in the help file's place is never opened (the open would wait for a writer).
+TEST(HelpViewer, AFifoIsNoHelpFile) {
+    QTemporaryDir folder;
+    const testing_support::FilledFifo fifo(folder.filePath("zelko.hlp").toStdString(), fixture);
+    ASSERT_TRUE(fifo.ok());
+    HelpViewer viewer;
+    viewer.open_help_file(QString::fromStdString(fifo.path()));
+    EXPECT_TRUE(viewer.findChild<QTextBrowser*>("topic_text")->toPlainText().contains("cannot be read"));
+    EXPECT_EQ(viewer.findChild<QListWidget*>("topic_list")->count(), 0);
 }
 
 TEST(HelpViewer, OpensWhollyOnTheScreen) {

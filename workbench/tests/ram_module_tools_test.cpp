@@ -299,3 +299,9 @@ TEST_F(RamToolsTest, PurgeRamRefusalsLeaveTheWindowAsItIs) {
     EXPECT_EQ(cell(0x3000), 7);
     EXPECT_EQ(show_purge_ram(tools), form);  // one window at a time
 }
+
+TEST_F(RamToolsTest, PurgeRamOpensOverTheMainWindow) {
+    window.setGeometry(200, 150, 800, 600);
+    PurgeRamWindow* form = show_purge_ram(tools);
+    EXPECT_TRUE(window.frameGeometry().contains(form->frameGeometry()));
+}

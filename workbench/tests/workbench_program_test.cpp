@@ -1,5 +1,6 @@
 #include "workbench/workbench_program.h"
 
+#include "common/tests/special_files.h"
 #include "devices/windows/terminal_window.h"
 #include "platform/launcher.h"
 #include "platform/message_box.h"
@@ -9,7 +10,7 @@
 #include "workbench/main_window.h"
 #include "workbench/project_file.h"
 #include "workbench/recent_files_menu.h"
-#include "workbench/tests/commands_fixture.h"
+#include "workbench/tests/program_fixture.h"
 #include "workbench/workbench_state.h"
 
 #include <QAbstractButton>
@@ -21,48 +22,13 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
 using namespace ondrakite;
-
-namespace {
-
-// The whole workbench started on a throw-away install root that holds the shipped default
-// project.
-class WorkbenchProgramTest : public ::testing::Test {
-protected:
-    WorkbenchProgramTest() {
-        EXPECT_TRUE(QFile::copy(qEnvironmentVariable("ONDRAKITE_SOURCE_DIR") + "/data/default.prj",
-                                install.root + "/project/default.prj"));
-    }
-    ~WorkbenchProgramTest() override { QDir::setCurrent(saved_folder); }
-
-    StartupResult start() {
-        static int count = 0;
-        SingleInstance instance(QString("zelko-program-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++count));
-        return run_startup(state, window, instance, install.program, QSize(1024, 768), program.startup_steps());
-    }
-    QStringList open_forms() const { return open_form_names(*window.mdi_area()); }
-    void settle() {
-        for (int pass = 0; pass < 3; ++pass) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
-
-    QString saved_folder = QDir::currentPath();
-    InstallRootFixture install;
-    ScriptedDialogs dialogs;
-    RecordingLauncher launcher;
-    WorkbenchState state;
-    MainWindow window;
-    WorkbenchProgram program{state, window};
-};
-
-}  // namespace
 
 TEST_F(WorkbenchProgramTest, StartsWithTheLearnersLayout) {
     ASSERT_EQ(start(), StartupResult::running);
@@ -93,6 +59,34 @@ TEST_F(WorkbenchProgramTest, TheFirstLayoutFitsAndLeavesRoomToRead) {
     auto* log = program.windows().frame("message")->findChild<QTextEdit*>("message_table");
     ASSERT_NE(log, nullptr);
     EXPECT_GE(log->viewport()->height(), 8 * log->fontMetrics().lineSpacing());
+}
+
+// On a screen 600 pixels high the main window is 540 high: the first layout's lowest windows
+// lie below the area, which then scrolls to them.
+TEST_F(WorkbenchProgramTest, AWindowBelowAShortAreaCanBeScrolledIntoSight) {
+    ASSERT_EQ(start(), StartupResult::running);
+    window.resize(800, 540);
+    window.show();
+    settle();
+    QMdiArea& area = *window.mdi_area();
+    int lowest = 0;
+    for (QMdiSubWindow* child : area.subWindowList()) lowest = std::max(lowest, child->geometry().bottom());
+    ASSERT_GT(lowest, area.viewport()->height());
+    EXPECT_TRUE(area.verticalScrollBar()->isVisible());
+    EXPECT_GE(area.verticalScrollBar()->maximum(), lowest + 1 - area.viewport()->height());
+}
+
+// A frame without the system menu shows no icon (and no close box) in its title bar.
+TEST_F(WorkbenchProgramTest, EveryWindowOfTheTableShowsTheProgramsIcon) {
+    ASSERT_EQ(start(), StartupResult::running);
+    for (const QString& name : program.windows().form_names()) {
+        program.windows().open(name);
+        const QMdiSubWindow* frame = program.windows().frame(name);
+        ASSERT_NE(frame, nullptr) << name.toStdString();
+        EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowSystemMenuHint)) << name.toStdString();
+        program.windows().close(name);
+        settle();
+    }
 }
 
 TEST_F(WorkbenchProgramTest, AWindowOfTheDefaultProjectThatFailsEndsTheRestoreNotTheProgram) {
@@ -345,4 +339,92 @@ TEST_F(WorkbenchProgramTest, SwappingTheCharacterRomReloadsTheOpenDisplay) {
     EXPECT_EQ(terminal->char_rom(), sheet);
     settle();
     EXPECT_FALSE(program.windows().is_open("RomSwap"));
+}
+
+// A FIFO chosen in "Swap ROMs" while the display is open is never opened (the open would
+// wait for a writer): the display shows blank glyphs, as for any image it cannot read.
+TEST_F(WorkbenchProgramTest, AFifoSwappedInAsTheCharacterRomBlanksTheDisplay) {
+    ASSERT_EQ(start(), StartupResult::running);
+    ASSERT_TRUE(program.windows().open("Terminal"));
+    auto* terminal = qobject_cast<TerminalWindow*>(program.windows().frame("Terminal")->widget());
+    ASSERT_NE(terminal, nullptr);
+    const QImage default_rom = terminal->char_rom();
+    QFile good(state.default_char_rom_path);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const testing_support::FilledFifo fifo((install.root + "/data/pipe.cro").toStdString(), good.read(4096).toStdString());
+    ASSERT_TRUE(fifo.ok());
+    const QString path = QString::fromStdString(fifo.path());
+
+    program.run_command("Swap Eprom");
+    dialogs.answer_file(path);
+    window.mdi_area()->findChild<QWidget*>("RomSwap")->findChild<QAbstractButton*>("Picture2")->click();
+    EXPECT_EQ(state.current_char_rom_path, path);
+    const QImage& blank = terminal->char_rom();
+    EXPECT_NE(blank, default_rom);
+    EXPECT_EQ(blank.pixelColor(15, 20), QColor(Qt::white));  // glyph 65, normal
+    EXPECT_EQ(blank.pixelColor(15, 80), QColor(Qt::black));  // glyph 321, its inverse
+}
+
+// The output port map's rows of the display, the tape and the cards follow their windows:
+// ticked however the window opens, cleared when its close box closes it, the map staying.
+TEST_F(WorkbenchProgramTest, TheOutputMapTicksTheDisplayTapeAndCardsByEveryRoad) {
+    ASSERT_EQ(start(), StartupResult::running);
+    const QString project = install.root + "/project/one_device.prj";
+    enum class Road { map_box, window_word, project_restore, open_before_the_map };
+    const struct {
+        const char* tag;
+        int port;
+    } devices[] = {{"Terminal", 8}, {"PaperT", 10}, {"Sound_card", 5}, {"Video_Card", 6}};
+    const struct {
+        Road road;
+        const char* name;
+    } roads[] = {{Road::map_box, "map box"},
+                 {Road::window_word, "window table"},
+                 {Road::project_restore, "project restore"},
+                 {Road::open_before_the_map, "opened before the map"}};
+    for (const auto& device : devices) {
+        for (const auto& road : roads) {
+            SCOPED_TRACE(std::string(device.tag) + " by " + road.name);
+            const auto row = [&] {
+                QWidget* map = program.windows().frame("Out_Port_Map")->widget();
+                return map->findChild<QAbstractButton*>(QString("port_%1_select").arg(device.port));
+            };
+            if (road.road == Road::open_before_the_map) {
+                ASSERT_TRUE(program.windows().open(device.tag));
+            }
+            program.run_command("Output Ports");
+            ASSERT_TRUE(program.windows().is_open("Out_Port_Map"));
+            ASSERT_NE(row(), nullptr);
+            ASSERT_TRUE(row()->isVisibleTo(row()->parentWidget()));
+            switch (road.road) {
+                case Road::map_box: row()->click(); break;
+                case Road::window_word: ASSERT_TRUE(program.windows().open(device.tag)); break;
+                case Road::project_restore: {
+                    QFile file(project);
+                    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                    file.write(QString(" ZeLkoComputer Project File\r\n[Menu 1]\r\nName=%1\r\n[No_of_Menus]\r\nCount= 1\r\n")
+                                   .arg(device.tag)
+                                   .toLatin1());
+                    file.close();
+                    state.current_project.path = project;
+                    program.projects().restore_project_windows();
+                    break;
+                }
+                case Road::open_before_the_map: break;
+            }
+            ASSERT_TRUE(program.windows().is_open(device.tag));
+            EXPECT_TRUE(state.machine.output_plugged(device.port));
+            EXPECT_TRUE(row()->isChecked());
+
+            program.windows().frame(device.tag)->close();
+            settle();
+            EXPECT_FALSE(program.windows().is_open(device.tag));
+            EXPECT_FALSE(state.machine.output_plugged(device.port));
+            ASSERT_TRUE(program.windows().is_open("Out_Port_Map"));
+            EXPECT_FALSE(row()->isChecked());
+            program.windows().frame("Out_Port_Map")->close();
+            settle();
+        }
+    }
+    EXPECT_TRUE(dialogs.message_boxes.empty());
 }

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/tests/special_files.h"
+
 namespace ondrakite {
 namespace {
 
@@ -100,6 +102,27 @@ TEST_F(CineboxTest, ClipsThatCannotPlayAreSkippedInOrderWithTheirPauses) {
     EXPECT_TRUE(dialogs.message_boxes[0].text.contains("missing.avi"));
     EXPECT_TRUE(dialogs.message_boxes[1].text.contains("../escape.avi"));
     EXPECT_EQ(failed.size(), 2);
+}
+
+// A FIFO named as a clip is skipped without being given to the player, whose open would
+// block the program until a writer came.
+TEST_F(CineboxTest, AFifoInTheLabIsSkippedWithoutBeingOpened) {
+    const testing_support::FilledFifo fifo((theatre + "/lab1/pipe.avi").toStdString(), "RIFF");
+    ASSERT_TRUE(fifo.ok());
+    lab("number=1\r\nVideo1=pipe.avi\r\n");
+    CineboxWindow window("lab1", root);
+    window.load();
+    ASSERT_NE(window.sequence(), nullptr);
+    ClipSequence& sequence = *window.sequence();
+    QSignalSpy failed(&sequence, &ClipSequence::clip_failed);
+    testing::tick(sequence.pause_timer());
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed[0][1].toString().toStdString(), fifo.path());
+    EXPECT_TRUE(sequence.finished());
+    EXPECT_TRUE(window.player().source().isEmpty());
+    ASSERT_EQ(dialogs.message_boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.message_boxes[0].text.contains("pipe.avi (It is not a file.). It is skipped."))
+        << dialogs.message_boxes[0].text.toStdString();
 }
 
 TEST_F(CineboxTest, ExitAndTheCloseBoxEndEveryWaitAtOnce) {

@@ -1,6 +1,7 @@
 // The character editor's window: its commands, files, questions and about box, and a glyph
 // that reaches the workbench's character ROM.
 #include "accessories/glyfora/char_editor_window.h"
+#include "accessories/glyfora/tests/editor_pointer.h"
 #include "common/char_rom_layout.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -32,16 +33,9 @@ protected:
 
     // The pointer pressed over cell (column, row) of the edit area with `button`.
     void press_cell(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
-        QWidget* area = window.findChild<QWidget*>("Pic_Edit");
-        const QPoint at((2 * column + 1) * area->width() / 20, (2 * row + 1) * area->height() / 30);
-        QTest::mousePress(area, button, Qt::NoModifier, at);
-        QTest::mouseRelease(area, button, Qt::NoModifier, at);
+        press_glyph_cell(window, column, row, button);
     }
-    void choose(int code) {
-        auto* chooser = window.findChild<QComboBox*>("Combo1");
-        chooser->setCurrentIndex(code);
-        emit chooser->activated(code);
-    }
+    void choose(int code) { choose_glyph(window, code); }
     QStringList lines_of(const QString& path) {
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -68,6 +62,16 @@ TEST_F(CharEditorTest, StartsEmptyAtCodeZeroAndExitsWithoutAQuestion) {
     window.run_char_editor_command("EXIT");
     EXPECT_TRUE(dialogs.message_boxes.empty());
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(CharEditorTest, TheEditAreaIsClosedOnEverySide) {
+    QWidget* area = window.findChild<QWidget*>("Pic_Edit");
+    const QImage face = area->parentWidget()->grab().toImage();
+    const QColor ground = face.pixelColor(area->x() - 6, area->y() + 4);
+    const QRect cells = area->geometry();
+    for (const QPoint& edge : {QPoint(cells.left() - 1, cells.center().y()), QPoint(cells.right() + 1, cells.center().y()),
+                               QPoint(cells.center().x(), cells.top() - 1), QPoint(cells.center().x(), cells.bottom() + 1)})
+        EXPECT_NE(face.pixelColor(edge), ground) << edge.x() << "," << edge.y();
 }
 
 TEST_F(CharEditorTest, AGlyphDrawnAndSavedIsWrittenWithItsInverse) {

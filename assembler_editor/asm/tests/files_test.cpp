@@ -8,6 +8,7 @@
 #include "assembler_editor/asm/output_files.h"
 #include "assembler_editor/asm/tests/assembly_fixture.h"
 #include "common/memory_image_file.h"
+#include "common/tests/special_files.h"
 #include "common/tests/temp_folder.h"
 
 namespace ondrakite::assembler {
@@ -106,6 +107,13 @@ TEST_F(ParseEntry, FileErrors) {
     EXPECT_EQ(parse("").code, 23);
     EXPECT_EQ(parse(folder.file("missing.asm")).code, 23);
     EXPECT_EQ(parse(folder.path().string()).code, 23);
+    {
+        // A FIFO holding a whole program is no source file: it is never opened.
+        const testing_support::FilledFifo fifo(folder.file("pipe.asm"), source({".ORG $4000", " NOP", ".END"}));
+        ASSERT_TRUE(fifo.ok());
+        EXPECT_EQ(parse(fifo.path()).code, 23);
+        EXPECT_FALSE(std::filesystem::exists(folder.file("pipe.lst")));
+    }
 
     // The listing's name is taken by a folder: 24.
     const std::string program = source({".ORG $4000", " NOP", ".END"});

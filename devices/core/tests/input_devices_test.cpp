@@ -264,18 +264,20 @@ TEST_F(InputDevices, CalculatorResetByPowerState) {
     }
 }
 
-TEST_F(InputDevices, InputPlugsTellTheListenerOfEveryUnplug) {
+TEST_F(InputDevices, InputPlugsTellTheListenerOfEveryPlugAndUnplug) {
     InputPortPlugs plugs(machine);
-    std::vector<int> unplugged;
+    std::vector<std::pair<int, bool>> told;
     plugs.plug(8);
     EXPECT_TRUE(machine.input_plugged(8));
     plugs.unplug(8);  // no listener yet
-    plugs.set_unplug_listener([&](int port) { unplugged.push_back(port); });
+    plugs.set_plug_listener([&](int port, bool plugged) { told.emplace_back(port, plugged); });
     plugs.plug(0);
+    EXPECT_TRUE(machine.input_plugged(0));
     plugs.unplug(0);
+    plugs.plug(40);
     plugs.unplug(40);
     EXPECT_FALSE(machine.input_plugged(0));
-    EXPECT_EQ(unplugged, std::vector<int>{0});
+    EXPECT_EQ(told, (std::vector<std::pair<int, bool>>{{0, true}, {0, false}}));
 }
 
 }  // namespace

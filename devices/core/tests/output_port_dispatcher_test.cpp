@@ -189,18 +189,19 @@ TEST_F(Dispatcher, LedBlankingAndSegmentDigits) {
     EXPECT_EQ(dual.digits, (std::vector<std::pair<int, int32_t>>{{1, 117}, {2, 117}}));
 }
 
-TEST_F(Dispatcher, UnplugOnlyByThePluggedDriverAndTellsTheListener) {
-    std::vector<int> unplugged;
-    dispatcher.set_unplug_listener([&](int port) { unplugged.push_back(port); });
+TEST_F(Dispatcher, UnplugOnlyByThePluggedDriverAndBothTellTheListener) {
+    std::vector<std::pair<int, bool>> told;
+    dispatcher.set_plug_listener([&](int port, bool plugged) { told.emplace_back(port, plugged); });
     FakeDriver other;
     dispatcher.plug(2, driver);
     dispatcher.unplug(2, other);
     EXPECT_TRUE(machine.output_plugged(2));
     EXPECT_EQ(dispatcher.driver(2), &driver);
     dispatcher.unplug(2, driver);
+    dispatcher.plug(40, driver);
     EXPECT_FALSE(machine.output_plugged(2));
     EXPECT_EQ(dispatcher.driver(2), nullptr);
-    EXPECT_EQ(unplugged, std::vector<int>{2});
+    EXPECT_EQ(told, (std::vector<std::pair<int, bool>>{{2, true}, {2, false}}));
 }
 
 TEST_F(Dispatcher, EventsRunAfterTheRefresh) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "devices/windows/device_font.h"
 #include "devices/windows/port_map_window.h"
 #include "devices/windows/tests/input_device_fixture.h"
 #include "platform/units.h"
@@ -145,6 +146,26 @@ TEST_F(PortMaps, ADeviceClosedByItsCloseBoxClearsItsTick) {
     EXPECT_EQ(open_windows(), 2);  // the maps stay, nothing reopened
 }
 
+TEST_F(PortMaps, AWindowOpenedWhileItsMapIsOpenTicksItsRowOnce) {
+    const struct { const char* map; int row; const char* tag; } cases[] = {
+        {"In_Port_Map", 8, "Keyboard"}, {"In_Port_Map", 7, "calc"}, {"Out_Port_Map", 8, "Terminal"},
+        {"Out_Port_Map", 0, "led1_display"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        QWidget* map = open(c.map);
+        open(c.tag);  // not through the map: the shell's word or a project
+        EXPECT_EQ(ticked_rows(map), std::vector<int>{c.row});
+        EXPECT_EQ(open_windows(), 2);  // the tick opened no second window
+        close_box(find_device_window(c.tag, area));
+        settle();
+        EXPECT_TRUE(ticked_rows(map).empty());
+        close_box(map);
+        settle();
+        EXPECT_EQ(open_windows(), 0);
+    }
+}
+
 TEST_F(PortMaps, DismissLeavesTheDevicesPluggedAndReopeningRebuildsTheTicks) {
     QWidget* map = open("In_Port_Map");
     box(map, 0)->click();
@@ -186,6 +207,52 @@ TEST_F(PortMaps, UnloadingEveryWindowLeavesNoFlagAndReopensNothing) {
     close_box(find_device_window("switch_8", area));
     settle();
     EXPECT_FALSE(machine.input_plugged(0));
+}
+
+TEST_F(PortMaps, RowTextsShowWholeAndLabelsStopBeforeTheAddressField) {
+    for (const char* tag : {"In_Port_Map", "Out_Port_Map"}) {
+        SCOPED_TRACE(tag);
+        QWidget* map = open(tag);
+        for (QLabel* label : map->findChildren<QLabel*>()) {
+            if (!label->objectName().isEmpty()) continue;
+            SCOPED_TRACE(label->text().toStdString());
+            const int row = label->text().mid(5).toInt();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+            EXPECT_LT(label->geometry().right(), control<QLabel>(map, QString("port%1").arg(row).toLatin1())->x());
+        }
+        // The framed fields keep their whole text inside the frame, indent included.
+        for (int row = 0; row < 16; ++row) {
+            for (const QString& name : {QString("port%1").arg(row), QString("port%1_device").arg(row)}) {
+                auto* field = control<QLabel>(map, name.toLatin1());
+                EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), label_text_room(*field, field->font()))
+                    << field->text().toStdString();
+            }
+        }
+        close_box(map);
+        settle();
+    }
+}
+
+TEST_F(PortMaps, ATickedDeviceOpensBesideItsRowInsideTheArea) {
+    area.show();  // its viewport takes the area's size
+    QWidget* map = open("In_Port_Map");
+    QWidget* map_frame = map->parentWidget();
+    box(map, 0)->click();
+    box(map, 1)->click();
+    QWidget* first = find_device_window("switch_8", area)->parentWidget();
+    QWidget* second = find_device_window("switch_8A", area)->parentWidget();
+    const QRect room(QPoint(0, 0), area.viewport()->size());
+    for (QWidget* frame : {first, second}) {
+        EXPECT_FALSE(frame->geometry().intersects(map_frame->geometry()));
+        EXPECT_TRUE(room.contains(frame->geometry()));
+    }
+    EXPECT_LT(first->y(), second->y());  // both titles show
+    // A map at the area's right edge puts the device at its left.
+    map_frame->move(room.width() - map_frame->width(), 0);
+    box(map, 8)->click();
+    QWidget* keyboard = find_device_window("Keyboard", area)->parentWidget();
+    EXPECT_FALSE(keyboard->geometry().intersects(map_frame->geometry()));
+    EXPECT_TRUE(room.contains(keyboard->geometry()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMdiSubWindow>
 
+#include "common/tests/special_files.h"
 #include "devices/core/terminal.h"
 #include "devices/windows/screen_picture.h"
 #include "devices/windows/terminal_window.h"
@@ -188,7 +189,13 @@ TEST_F(TerminalTest, ClosedOrUnpoweredItIgnoresCodesAndStores) {
 }
 
 TEST_F(TerminalTest, AnUnreadableCharacterRomGivesBlankGlyphsAndASwapReloads) {
-    for (const QString& bad : {QString(), folder("data") + "/none.cro", folder("data") + "/small.cro"}) {
+    // A FIFO holding the start of a good image is never opened: the open would wait for a writer.
+    QFile good(sheet_path);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const testing_support::FilledFifo fifo((folder("data") + "/pipe.cro").toStdString(), good.read(4096).toStdString());
+    ASSERT_TRUE(fifo.ok());
+    for (const QString& bad : {QString(), folder("data") + "/none.cro", folder("data") + "/small.cro",
+                               QString::fromStdString(fifo.path())}) {
         SCOPED_TRACE(bad.toStdString());
         QImage small(64, 12, QImage::Format_RGB32);
         small.fill(Qt::black);

@@ -1,0 +1,51 @@
+#pragma once
+// The whole workbench started on a throw-away install root that holds the shipped default
+// project, with scripted dialogs and a recording launcher. The current folder is put back
+// afterwards.
+#include "platform/launcher.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/single_instance.h"
+#include "workbench/main_window.h"
+#include "workbench/startup.h"
+#include "workbench/tests/commands_fixture.h"
+#include "workbench/workbench_program.h"
+#include "workbench/workbench_state.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace ondrakite {
+
+class WorkbenchProgramTest : public ::testing::Test {
+protected:
+    WorkbenchProgramTest() {
+        EXPECT_TRUE(QFile::copy(qEnvironmentVariable("ONDRAKITE_SOURCE_DIR") + "/data/default.prj",
+                                install.root + "/project/default.prj"));
+    }
+    ~WorkbenchProgramTest() override { QDir::setCurrent(saved_folder); }
+
+    StartupResult start() {
+        static int count = 0;
+        SingleInstance instance(QString("zelko-program-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++count));
+        return run_startup(state, window, instance, install.program, QSize(1024, 768), program.startup_steps());
+    }
+    QStringList open_forms() const { return open_form_names(*window.mdi_area()); }
+    void settle() {
+        for (int pass = 0; pass < 3; ++pass) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    QString saved_folder = QDir::currentPath();
+    InstallRootFixture install;
+    ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
+    WorkbenchState state;
+    MainWindow window;
+    WorkbenchProgram program{state, window};
+};
+
+}  // namespace ondrakite
