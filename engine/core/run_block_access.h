@@ -56,21 +56,21 @@ public:
     // What a given-up instruction may have changed and its second run cannot recompute: it
     // stops at its next test (interpreter_inline.h), before it changes the accumulator, the
     // flags or memory; the program counter comes back from current_instruction_address, and
-    // the address and data registers are loaded again by the second run.
-    struct Start {
-        int32_t stack_pointer, index_register, interrupt_vector;
-        int16_t subroutine_depth;
-    };
-    Start start() const {
-        return {cpu_.stack_pointer, cpu_.index_register, cpu_.interrupt_vector,
-                cpu_.subroutine_depth};
+    // the address and data registers are loaded again by the second run. Saved before every
+    // instruction and read back only for one that is given up, so it is kept in memory on
+    // purpose: four stores cost the block less than the host registers it would hold.
+    void save_start() {
+        start_.stack_pointer = cpu_.stack_pointer;
+        start_.index_register = cpu_.index_register;
+        start_.interrupt_vector = cpu_.interrupt_vector;
+        start_.subroutine_depth = cpu_.subroutine_depth;
     }
-    void restore(const Start& start) {
+    void restore_start() {
         cpu_.program_counter = cpu_.current_instruction_address;
-        cpu_.stack_pointer = start.stack_pointer;
-        cpu_.index_register = start.index_register;
-        cpu_.interrupt_vector = start.interrupt_vector;
-        cpu_.subroutine_depth = start.subroutine_depth;
+        cpu_.stack_pointer = start_.stack_pointer;
+        cpu_.index_register = start_.index_register;
+        cpu_.interrupt_vector = start_.interrupt_vector;
+        cpu_.subroutine_depth = start_.subroutine_depth;
         gave_up_ = false;
     }
 
@@ -82,7 +82,12 @@ public:
     EngineHooks& hooks;
 
 private:
+    struct Start {
+        volatile int32_t stack_pointer, index_register, interrupt_vector;
+        volatile int16_t subroutine_depth;
+    };
     CpuState cpu_;
+    Start start_{};
     bool gave_up_ = false;
     MemoryCell* cells_;
     int32_t terminal_start_ = INT_MAX;  // no window while the display is unplugged

@@ -17,6 +17,58 @@ void show_mode_status(const Machine& machine, EngineHooks& hooks) {
 
 namespace {
 
+// A RUN pass lets events run three times after its instruction.
+constexpr int32_t pumps_after_a_run_instruction = 3;
+
+enum class BlockEnd {
+    given_back,  // the last instruction is given back to the ordinary path
+    pass_left,   // the last pass's pumps and interrupt test are left to the caller
+    pass_done,   // the last pass is complete, its pumps taken from the budget
+};
+
+struct BlockRun {
+    BlockEnd end;
+    int32_t kept;  // instructions executed and kept
+};
+
+// The loop of a run block (RunLoop::run_block), a function of its own so that its registers
+// are allocated for it alone and the ordinary paths around it cost it nothing. The registers
+// are its own copy, written back before it returns. Made once with and once without an
+// interrupt request, since only SETIM and RTI change the request and a block gives both back.
+template <bool Requested>
+[[gnu::noinline, gnu::flatten]] BlockRun run_passes(Machine& machine, EngineHooks& hooks,
+                                                    int32_t budget) {
+    RunBlockAccess access(machine, hooks);
+    const CpuState& cpu = access.cpu();
+    const MemoryCell* const cells = access.cells();
+    // Passes that may follow the current one here: each needs its own pumps and those of the
+    // pass after it from the budget. Negative when even the first pass's pumps are not covered.
+    const int32_t passes_allowed = budget / pumps_after_a_run_instruction - 1;
+    int32_t passes_left = passes_allowed;
+    for (;;) {
+        // Every pass here starts in RAM or ROM (the caller's test and the one below).
+        if (cpu.program_counter < 0 || cpu.program_counter > ram_end) __builtin_unreachable();
+        access.save_start();
+        interpreter_detail::Interpreter<RunBlockAccess>(access).execute();
+        if (access.gave_up()) [[unlikely]] {
+            access.restore_start();
+            access.write_back();
+            return {BlockEnd::given_back, passes_allowed - passes_left};
+        }
+        const bool interrupt = Requested && cpu.interrupt_mask == 1;
+        // The next pass's RUN section: address 0 resets, a breakpoint stops.
+        const int32_t next = cpu.program_counter;
+        if (!interrupt && passes_left > 0 && next > 0 && next <= ram_end &&
+            cells[next].breakpoint_flag != breakpoint_set) [[likely]] {
+            --passes_left;
+            continue;
+        }
+        access.write_back();
+        return {interrupt || passes_left < 0 ? BlockEnd::pass_left : BlockEnd::pass_done,
+                passes_allowed - passes_left + 1};
+    }
+}
+
 class RunLoop {
 public:
     RunLoop(Machine& machine, EngineHooks& hooks) : m_(machine), h_(hooks), cpu_(machine.cpu) {}
@@ -31,9 +83,6 @@ public:
     }
 
 private:
-    // A RUN pass lets events run three times after its instruction.
-    static constexpr int32_t pumps_after_a_run_instruction = 3;
-
     bool mode_is(MachineMode mode) const { return m_.machine_mode == mode; }
 
     bool interrupt_due() const { return cpu_.interrupt_mask == 1 && cpu_.interrupt_request == 1; }
@@ -112,54 +161,27 @@ private:
     // ordinary way. True when the passes it ran are complete; false when the pass of its
     // last instruction is left to the caller.
     bool run_block() {
-        RunBlockAccess access(m_, h_);
-        const CpuState& cpu = access.cpu();
-        MemoryCell* const cells = access.cells();
-        int32_t budget = h_.event_pump_budget();
         // Only from RAM or ROM: there every opcode fetch is plain.
         if (cpu_.program_counter < 0 || cpu_.program_counter > ram_end) {
             run_instruction();
             return false;
         }
-        uint64_t count = m_.instructions_executed;
-        // Only SETIM and RTI change the request, and a block gives both back.
-        const bool requested = cpu_.interrupt_request == 1;
-        const uint64_t first_count = count;
-        const auto write_back = [&] {
-            access.write_back();
-            m_.instructions_executed = count;
-            h_.skip_event_pumps(budget);
-        };
-        for (;;) {
-            const RunBlockAccess::Start start = access.start();
-            interpreter_detail::Interpreter<RunBlockAccess>(access).execute();
-            if (access.gave_up()) {
-                access.restore(start);
-                write_back();
-                // Passes before it ran here: their views were left out.
-                if (count != first_count) update_views();
-                run_instruction();
-                return false;
-            }
-            ++count;
-            const bool interrupt = requested && cpu.interrupt_mask == 1;
-            // The next pass's RUN section: address 0 resets, a breakpoint stops, and only a
-            // budget that covers its pumps too lets it run here.
-            const int32_t next = cpu.program_counter;
-            if (!interrupt && budget >= 2 * pumps_after_a_run_instruction && next > 0 &&
-                next <= ram_end && cells[next].breakpoint_flag != breakpoint_set) {
-                budget -= pumps_after_a_run_instruction;
-                continue;
-            }
-            if (interrupt || budget < pumps_after_a_run_instruction) {
-                write_back();
-                return false;
-            }
-            budget -= pumps_after_a_run_instruction;
-            write_back();
-            update_views();
-            return true;
+        const int32_t budget = h_.event_pump_budget();
+        const BlockRun block = cpu_.interrupt_request == 1 ? run_passes<true>(m_, h_, budget)
+                                                           : run_passes<false>(m_, h_, budget);
+        m_.instructions_executed += static_cast<uint64_t>(block.kept);
+        const bool last_pass_left = block.end == BlockEnd::pass_left;
+        // Each kept instruction's pumps came from the budget, but for a pass left to the caller.
+        h_.skip_event_pumps(budget - pumps_after_a_run_instruction * (block.kept - last_pass_left));
+        if (block.end == BlockEnd::given_back) {
+            // Passes before it ran here: their views were left out.
+            if (block.kept != 0) update_views();
+            run_instruction();
+            return false;
         }
+        if (last_pass_left) return false;
+        update_views();
+        return true;
     }
 
     // The ordinary interpreter, for the instructions that do not run in a block.
