@@ -36,7 +36,7 @@ struct BlockRun {
 // are its own copy, written back before it returns. Made once with and once without an
 // interrupt request, since only SETIM and RTI change the request and a block gives both back.
 template <bool Requested>
-[[gnu::noinline, gnu::flatten]] BlockRun run_passes(Machine& machine, EngineHooks& hooks,
+[[gnu::noinline, gnu::flatten, gnu::hot]] BlockRun run_passes(Machine& machine, EngineHooks& hooks,
                                                     int32_t budget) {
     RunBlockAccess access(machine, hooks);
     const CpuState& cpu = access.cpu();
