@@ -98,10 +98,39 @@ private:
     void post(int16_t title, int16_t detail, int16_t comment, int32_t address = 0) {
         a_.post(title, detail, comment, address);
     }
-    // A given-up instruction (see run_block_access.h) stops at its next test, so that it
-    // changes no register that the block would have to restore beyond the stack pointer, the
-    // index register, the interrupt vector and the subroutine depth.
+    // A given-up instruction (see run_block_access.h) stops at its next test, before it
+    // changes the accumulator, the flags or memory; what else it changed before that test and
+    // its second run cannot recompute, KeptOnGiveUp puts back.
     bool given_up() const { return a_.gave_up(); }
+
+    // Held by an instruction that changes the stack pointer, the index register, the
+    // interrupt vector or the subroutine depth before it may give up: if it does, they go
+    // back to what they were, so that its second run starts from them. Nothing for an
+    // access that never gives up.
+    class KeptOnGiveUp {
+    public:
+        explicit KeptOnGiveUp(Interpreter& in)
+            : in_(in),
+              stack_pointer_(in.cpu().stack_pointer),
+              index_register_(in.cpu().index_register),
+              interrupt_vector_(in.cpu().interrupt_vector),
+              subroutine_depth_(in.cpu().subroutine_depth) {}
+        KeptOnGiveUp(const KeptOnGiveUp&) = delete;
+        KeptOnGiveUp& operator=(const KeptOnGiveUp&) = delete;
+        ~KeptOnGiveUp() {
+            if (!in_.given_up()) return;
+            CpuState& cpu = in_.cpu();
+            cpu.stack_pointer = stack_pointer_;
+            cpu.index_register = index_register_;
+            cpu.interrupt_vector = interrupt_vector_;
+            cpu.subroutine_depth = subroutine_depth_;
+        }
+
+    private:
+        Interpreter& in_;
+        const int32_t stack_pointer_, index_register_, interrupt_vector_;
+        const int16_t subroutine_depth_;
+    };
     // An instruction that always reaches outside (the status bar, a wait) gives up before it
     // changes anything when its access cannot reach out.
     bool gives_up_at_once() {
@@ -407,6 +436,7 @@ private:
     }
 
     void load_register16(Register16 which, Mode mode) {
+        const KeptOnGiveUp kept(*this);
         struct Ids { int16_t big_immediate, absolute, high, low; };
         static constexpr Ids ids[] = {{197, 198, 205, 206}, {199, 200, 207, 208}, {201, 202, 209, 210}};
         const Ids& id = ids[static_cast<std::size_t>(which)];
@@ -449,6 +479,7 @@ private:
     }
 
     void push(bool status) {
+        const KeptOnGiveUp kept(*this);
         if (!stack_ready()) return;
         post(1, status ? 24 : 48, 170);
         post(7, 105, 163, cpu().stack_pointer);
@@ -463,6 +494,7 @@ private:
     }
 
     void pop_accumulator() {
+        const KeptOnGiveUp kept(*this);
         if (!stack_ready()) return;
         post(1, 47, 0);
         read_operand(a_, BusMode::via_stack_pointer);
@@ -475,6 +507,7 @@ private:
     }
 
     void pop_status() {
+        const KeptOnGiveUp kept(*this);
         if (!stack_ready()) return;
         post(1, 23, 0);
         read_operand(a_, BusMode::via_stack_pointer);
@@ -528,6 +561,7 @@ private:
     }
 
     void jump_to_subroutine(Mode mode) {
+        const KeptOnGiveUp kept(*this);
         static constexpr ModeIds decode{0, 39, 190, 191, 192, 193};
         if (!stack_ready()) return;
         if (!index_ready(mode)) return;
@@ -549,6 +583,7 @@ private:
     }
 
     void return_from_subroutine() {
+        const KeptOnGiveUp kept(*this);
         cpu().subroutine_depth = static_cast<int16_t>(cpu().subroutine_depth - 1);
         if (cpu().subroutine_depth < 0) {
             error(error_return_without_call);

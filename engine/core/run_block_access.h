@@ -6,7 +6,7 @@
 //
 // An instruction that would reach outside the processor (a port, the memory-mapped display,
 // an error box, HALT's wait, the status bar) is given up before it has changed memory; the
-// block then restores the registers it had changed and hands it to the ordinary path, which
+// block then takes its program counter back and hands it to the ordinary path, which
 // executes it from the beginning.
 #include <climits>
 #include <cstdint>
@@ -53,25 +53,24 @@ public:
         return !outside;
     }
 
-    // What a given-up instruction may have changed and its second run cannot recompute: it
-    // stops at its next test (interpreter_inline.h), before it changes the accumulator, the
-    // flags or memory; the program counter comes back from current_instruction_address, and
-    // the address and data registers are loaded again by the second run. Saved before every
-    // instruction and read back only for one that is given up, so it is kept in memory on
-    // purpose: four stores cost the block less than the host registers it would hold.
-    void save_start() {
-        start_.stack_pointer = cpu_.stack_pointer;
-        start_.index_register = cpu_.index_register;
-        start_.interrupt_vector = cpu_.interrupt_vector;
-        start_.subroutine_depth = cpu_.subroutine_depth;
-    }
-    void restore_start() {
+    // A given-up instruction starts again from its own address; the address and data
+    // registers are loaded again by its second run, and the instruction itself put back the
+    // registers its second run cannot recompute (KeptOnGiveUp, interpreter_inline.h).
+    void take_back() {
         cpu_.program_counter = cpu_.current_instruction_address;
-        cpu_.stack_pointer = start_.stack_pointer;
-        cpu_.index_register = start_.index_register;
-        cpu_.interrupt_vector = start_.interrupt_vector;
-        cpu_.subroutine_depth = start_.subroutine_depth;
         gave_up_ = false;
+    }
+
+    // What the views show of the instruction and data registers, kept before each
+    // instruction while a view is open: the passes before a given-up instruction are shown
+    // with them (run_loop.cpp).
+    void keep_shown_registers() {
+        shown_.instruction_register = cpu_.instruction_register;
+        shown_.memory_data_register = cpu_.memory_data_register;
+    }
+    void restore_shown_registers() {
+        cpu_.instruction_register = shown_.instruction_register;
+        cpu_.memory_data_register = shown_.memory_data_register;
     }
 
     void write_back() {
@@ -82,12 +81,13 @@ public:
     EngineHooks& hooks;
 
 private:
-    struct Start {
-        volatile int32_t stack_pointer, index_register, interrupt_vector;
-        volatile int16_t subroutine_depth;
+    // Kept in memory on purpose: read only for a given-up instruction, they would cost the
+    // block more as host registers than as two stores.
+    struct Shown {
+        volatile int32_t instruction_register, memory_data_register;
     };
     CpuState cpu_;
-    Start start_{};
+    Shown shown_{};
     bool gave_up_ = false;
     MemoryCell* cells_;
     int32_t terminal_start_ = INT_MAX;  // no window while the display is unplugged

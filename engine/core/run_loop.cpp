@@ -33,9 +33,11 @@ struct BlockRun {
 
 // The loop of a run block (RunLoop::run_block), a function of its own so that its registers
 // are allocated for it alone and the ordinary paths around it cost it nothing. The registers
-// are its own copy, written back before it returns. Made once with and once without an
-// interrupt request, since only SETIM and RTI change the request and a block gives both back.
-template <bool Requested>
+// are its own copy, written back before it returns. Made with and without an interrupt
+// request, since only SETIM and RTI change the request and a block gives both back; and with
+// and without a view open, since only an open view shows the passes before a given-up
+// instruction.
+template <bool Requested, bool ViewsOpen>
 [[gnu::noinline, gnu::flatten, gnu::hot]] BlockRun run_passes(Machine& machine, EngineHooks& hooks,
                                                     int32_t budget) {
     RunBlockAccess access(machine, hooks);
@@ -48,10 +50,11 @@ template <bool Requested>
     for (;;) {
         // Every pass here starts in RAM or ROM (the caller's test and the one below).
         if (cpu.program_counter < 0 || cpu.program_counter > ram_end) __builtin_unreachable();
-        access.save_start();
+        if constexpr (ViewsOpen) access.keep_shown_registers();
         interpreter_detail::Interpreter<RunBlockAccess>(access).execute();
         if (access.gave_up()) [[unlikely]] {
-            access.restore_start();
+            access.take_back();
+            if constexpr (ViewsOpen) access.restore_shown_registers();
             access.write_back();
             return {BlockEnd::given_back, passes_allowed - passes_left};
         }
@@ -167,8 +170,12 @@ private:
             return false;
         }
         const int32_t budget = h_.event_pump_budget();
-        const BlockRun block = cpu_.interrupt_request == 1 ? run_passes<true>(m_, h_, budget)
-                                                           : run_passes<false>(m_, h_, budget);
+        const bool requested = cpu_.interrupt_request == 1;
+        const BlockRun block = views_closed()
+                                   ? (requested ? run_passes<true, false>(m_, h_, budget)
+                                                : run_passes<false, false>(m_, h_, budget))
+                                   : (requested ? run_passes<true, true>(m_, h_, budget)
+                                                : run_passes<false, true>(m_, h_, budget));
         m_.instructions_executed += static_cast<uint64_t>(block.kept);
         const bool last_pass_left = block.end == BlockEnd::pass_left;
         // Each kept instruction's pumps came from the budget, but for a pass left to the caller.

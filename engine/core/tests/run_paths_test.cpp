@@ -218,6 +218,33 @@ const Program programs[] = {
                 0x91, 0xF0, 0x00,    // LDA $F000 (an input port)
                 0xCF}}},             // RTS
      {}, false, false, true},
+    // Each of these changes the stack pointer, the index register or the subroutine depth
+    // before it reaches a port, so a block gives it up with them changed.
+    {"stack and words at the ports",
+     {{0x4000, {0x50, 0xF0, 0x21,    // BLDSP #$F021 (the stack at the output ports)
+                0x90, 0x33,          // LDA #$33
+                0xB2,                // PUSHA ($F021)
+                0xB3,                // PUSHSR ($F020)
+                0xB2,                // PUSHA ($F01F, refused)
+                0xB0,                // POPA ($F01F, an input port)
+                0xB1,                // POPSR ($F020, refused)
+                0x50, 0xEF, 0xFF,    // BLDSP #$EFFF
+                0xA1, 0xEF, 0xFF,    // BLDX $EFFF (its low byte from $F000)
+                0xCB, 0xF0, 0x0E,    // JSR ($F00E) (the pointer in input ports)
+                0xCF,                // RTS (the return address from $F000)
+                0xCF}},              // RTS without a call: an error
+      {0x4040, {0x50, 0xF0, 0x22,    // BLDSP #$F022
+                0xC9, 0x40, 0x50}},  // JSR $4050 (pushes to output ports)
+      {0x4050, {0x50, 0xEF, 0xFD,    // BLDSP #$EFFD
+                0xCF}},              // RTS (to $4013)
+      {0xEFFE, {0x40, 0x13, 0x12}},
+      {0xF000, {0x40, 0x14}},
+      {0xF00E, {0x40, 0x40}}}},
+    {"an opcode above 255",
+     {{0x4000, {0x91, 0x40, 0x50,    // LDA $4050 (unset)
+                0x38, 0xFF,          // OR #$FF
+                0x99, 0x40, 0x60,    // STA $4060
+                0xC1, 0x40, 0x60}}}},  // JMP $4060
 };
 
 TEST(RunPaths, RunAndStepLeaveTheSameMachine) {
