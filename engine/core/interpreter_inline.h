@@ -71,8 +71,6 @@ struct ConditionalJump {
     int16_t decode, test_detail, test_comment, taken, not_taken;
 };
 
-inline int16_t bit7(int32_t value) { return (value & 0x80) != 0 ? 1 : 0; }
-
 // Names the registers through its access each time, never through a stored pointer, so
 // that a run block's registers can live in host registers.
 template <class Access>
@@ -160,10 +158,7 @@ private:
         return false;
     }
 
-    void set_negative_and_zero() {
-        cpu().negative_flag = bit7(cpu().accumulator);
-        cpu().zero_flag = cpu().accumulator == 0 ? 1 : 0;
-    }
+    void set_negative_and_zero() { a_.set_negative_and_zero_from(cpu().accumulator); }
 
     void index_posts(int16_t detail, int16_t comment) {
         post(10, 11, 0);
@@ -284,13 +279,8 @@ private:
         if (!index_ready(mode)) return;
         if (!fetch_operand(mode, decode, 179)) return;
         const int32_t b = cpu().memory_data_register;
-        if (cpu().accumulator == b) {
-            cpu().zero_flag = 1;
-            cpu().carry_flag = 0;
-        } else {
-            cpu().zero_flag = 0;
-            cpu().carry_flag = cpu().accumulator > b ? 1 : 0;
-        }
+        a_.set_zero_from(cpu().accumulator ^ b);
+        cpu().carry_flag = cpu().accumulator > b ? 1 : 0;
         post(2, 81, 143);
         post(0, 73, 0);
         post(0, 0, 249);
@@ -373,7 +363,7 @@ private:
             cpu().index_register = wrap_add(cpu().index_register, 1) & 0xFFFF;
         else
             cpu().index_register = cpu().index_register == 0 ? 0xFFFF : wrap_sub(cpu().index_register, 1);
-        cpu().zero_flag = cpu().index_register == 0 ? 1 : 0;
+        a_.set_zero_from(cpu().index_register);
         post(0, 120, 211);
     }
 
@@ -484,7 +474,7 @@ private:
         post(1, status ? 24 : 48, 170);
         post(7, 105, 163, cpu().stack_pointer);
         if (status) {
-            cpu().memory_data_register = compose_status_byte(cpu());
+            cpu().memory_data_register = a_.status_byte();
             write_memory(a_, BusMode::via_stack_pointer, cpu().memory_data_register);
         } else {
             write_memory(a_, BusMode::via_stack_pointer, cpu().accumulator);
@@ -513,7 +503,7 @@ private:
         read_operand(a_, BusMode::via_stack_pointer);
         if (given_up()) return;
         post(2, 247, 0);
-        apply_status_byte(cpu(), cpu().memory_data_register);
+        a_.apply_status_byte(cpu().memory_data_register);
         post(0, 120, 214);
     }
 
@@ -535,9 +525,9 @@ private:
 
     int16_t flag(Flag which) const {
         switch (which) {
-            case Flag::zero: return cpu().zero_flag;
+            case Flag::zero: return a_.zero_flag();
             case Flag::carry: return cpu().carry_flag;
-            case Flag::negative: return cpu().negative_flag;
+            case Flag::negative: return a_.negative_flag();
             case Flag::overflow: break;
         }
         return cpu().overflow_flag;
@@ -599,7 +589,7 @@ private:
         post(1, 51, 0);
         read_operand(a_, BusMode::via_stack_pointer);
         post(0, 247, 0);
-        apply_status_byte(cpu(), cpu().memory_data_register);
+        a_.apply_status_byte(cpu().memory_data_register);
         read_word(a_, BusMode::via_stack_pointer);
         cpu().interrupt_request = 0;
         clear_status_message();

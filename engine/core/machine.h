@@ -110,6 +110,8 @@ inline constexpr int32_t status_negative_bit = 4;
 inline constexpr int32_t status_overflow_bit = 8;
 inline constexpr int32_t status_interrupt_bit = 16;
 
+inline int16_t bit7(int32_t value) { return (value & 0x80) != 0 ? 1 : 0; }
+
 // Inline, so that a run block keeps the flags in host registers.
 inline int32_t compose_status_byte(const CpuState& cpu) {
     int32_t status = 0;

@@ -34,6 +34,18 @@ public:
         narrate(machine, hooks, title, detail, comment, address);
     }
 
+    // The zero and negative flags go through the access, since a run block keeps the values
+    // they are computed from instead (run_block_access.h). Zero says whether value is 0.
+    void set_zero_from(int32_t value) { cpu().zero_flag = value == 0 ? 1 : 0; }
+    void set_negative_and_zero_from(int32_t value) {
+        cpu().negative_flag = bit7(value);
+        set_zero_from(value);
+    }
+    int16_t zero_flag() const { return cpu().zero_flag; }
+    int16_t negative_flag() const { return cpu().negative_flag; }
+    int32_t status_byte() const { return compose_status_byte(cpu()); }
+    void apply_status_byte(int32_t status) { ondrakite::apply_status_byte(cpu(), status); }
+
     // Whether the processor reaches outside itself (a device, a window, a box or a wait) at
     // once; an access that does not gives the instruction up instead.
     static constexpr bool reaches_out = true;

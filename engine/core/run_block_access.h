@@ -24,6 +24,7 @@ public:
           hooks(hooks_),
           cpu_(machine_.cpu),
           cells_(machine_.memory_cells.begin()) {
+        take_flags();
         if (machine_.output_plugged(memory_mapped_display_port)) {
             terminal_start_ = machine_.terminal.video_window_start;
             terminal_end_ = machine_.terminal.video_window_end;
@@ -41,6 +42,22 @@ public:
     }
 
     void post(int16_t, int16_t, int16_t, int32_t = 0) {}
+
+    // The zero and negative flags are kept as the values they were computed from, so that an
+    // instruction that sets them costs a register copy; the flags are worked out only where
+    // they are read and when the block writes back.
+    void set_zero_from(int32_t value) { zero_source_ = value; }
+    void set_negative_and_zero_from(int32_t value) {
+        zero_source_ = value;
+        negative_source_ = value;
+    }
+    int16_t zero_flag() const { return zero_source_ == 0 ? 1 : 0; }
+    int16_t negative_flag() const { return bit7(negative_source_); }
+    int32_t status_byte() const { return compose_status_byte(with_flags()); }
+    void apply_status_byte(int32_t status) {
+        ondrakite::apply_status_byte(cpu_, status);
+        take_flags();
+    }
 
     static constexpr bool reaches_out = false;
     static constexpr bool narrates = false;
@@ -73,14 +90,24 @@ public:
         cpu_.memory_data_register = shown_.memory_data_register;
     }
 
-    void write_back() {
-        machine.cpu = cpu_;
-    }
+    void write_back() { machine.cpu = with_flags(); }
 
     Machine& machine;
     EngineHooks& hooks;
 
 private:
+    // The flags hold 0 or 1.
+    void take_flags() {
+        zero_source_ = cpu_.zero_flag == 1 ? 0 : 1;
+        negative_source_ = cpu_.negative_flag == 1 ? 0x80 : 0;
+    }
+    CpuState with_flags() const {
+        CpuState cpu = cpu_;
+        cpu.zero_flag = zero_flag();
+        cpu.negative_flag = negative_flag();
+        return cpu;
+    }
+
     // Kept in memory on purpose: read only for a given-up instruction, they would cost the
     // block more as host registers than as two stores.
     struct Shown {
@@ -89,6 +116,7 @@ private:
     CpuState cpu_;
     Shown shown_{};
     bool gave_up_ = false;
+    int32_t zero_source_ = 1, negative_source_ = 0;  // see set_negative_and_zero_from
     MemoryCell* cells_;
     int32_t terminal_start_ = INT_MAX;  // no window while the display is unplugged
     int32_t terminal_end_ = INT_MIN;

@@ -240,6 +240,30 @@ const Program programs[] = {
       {0xEFFE, {0x40, 0x13, 0x12}},
       {0xF000, {0x40, 0x14}},
       {0xF00E, {0x40, 0x40}}}},
+    {"flags from compares, index steps and status pops",
+     {{0x4000, {0x50, 0xEF, 0xFF,    // BLDSP #$EFFF
+                0x90, 0x80,          // LDA #$80
+                0xB3,                // PUSHSR (N set)
+                0x60, 0x80,          // CMP #$80
+                0xD1, 0x40, 0x0C,    // JZ $400C
+                0x01,                // HALT
+                0xD9, 0x40, 0x10,    // JN $4010
+                0x01,                // HALT
+                0xA0, 0xFF, 0xFF,    // BLDX #$FFFF
+                0x82,                // INCX (to 0)
+                0xD6, 0x40, 0x30,    // JNZ $4030
+                0xB1,                // POPSR
+                0xDE, 0x40, 0x30,    // JNN $4030
+                0xD1, 0x40, 0x30,    // JZ $4030
+                0x90, 0x00,          // LDA #$00
+                0xB3,                // PUSHSR (Z set)
+                0x99, 0x40, 0x80,    // STA $4080
+                0xB0,                // POPA (the status byte)
+                0x99, 0x40, 0x81,    // STA $4081
+                0x01}},              // HALT
+      {0x4030, {0x90, 0xEE,          // LDA #$EE (a wrong turn)
+                0x99, 0x40, 0x82,    // STA $4082
+                0x01}}}},            // HALT
     {"an opcode above 255",
      {{0x4000, {0x91, 0x40, 0x50,    // LDA $4050 (unset)
                 0x38, 0xFF,          // OR #$FF
