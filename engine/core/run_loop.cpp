@@ -33,11 +33,12 @@ struct BlockRun {
 
 // The loop of a run block (RunLoop::run_block), a function of its own so that its registers
 // are allocated for it alone and the ordinary paths around it cost it nothing. The registers
-// are its own copy, written back before it returns. Made with and without an interrupt
-// request, since only SETIM and RTI change the request and a block gives both back; and with
-// and without a view open, since only an open view shows the passes before a given-up
-// instruction.
-template <bool Requested, bool ViewsOpen>
+// are its own copy, written back before it returns. Made steady and not: steady when no
+// interrupt request is pending and the index register is loaded, as in most programs' loops;
+// then neither is tested, since only SETIM and RTI change the request (a block gives both
+// back) and nothing in a block unloads a register. And made with and without a view open,
+// since only an open view shows the passes before a given-up instruction.
+template <bool Steady, bool ViewsOpen>
 [[gnu::noinline, gnu::flatten, gnu::hot]] BlockRun run_passes(Machine& machine, EngineHooks& hooks,
                                                     int32_t budget) {
     RunBlockAccess access(machine, hooks);
@@ -50,6 +51,8 @@ template <bool Requested, bool ViewsOpen>
     for (;;) {
         // Every pass here starts in RAM or ROM (the caller's test and the one below).
         if (cpu.program_counter < 0 || cpu.program_counter > ram_end) __builtin_unreachable();
+        if (Steady && (cpu.interrupt_request != 0 || cpu.index_register_loaded != loaded))
+            __builtin_unreachable();
         if constexpr (ViewsOpen) access.keep_shown_registers();
         interpreter_detail::Interpreter<RunBlockAccess>(access).execute();
         if (access.gave_up()) [[unlikely]] {
@@ -58,7 +61,7 @@ template <bool Requested, bool ViewsOpen>
             access.write_back();
             return {BlockEnd::given_back, passes_allowed - passes_left};
         }
-        const bool interrupt = Requested && cpu.interrupt_mask == 1;
+        const bool interrupt = !Steady && cpu.interrupt_request == 1 && cpu.interrupt_mask == 1;
         // The next pass's RUN section: address 0 resets, a breakpoint stops.
         const int32_t next = cpu.program_counter;
         if (!interrupt && passes_left > 0 && next > 0 && next <= ram_end &&
@@ -170,12 +173,12 @@ private:
             return false;
         }
         const int32_t budget = h_.event_pump_budget();
-        const bool requested = cpu_.interrupt_request == 1;
+        const bool steady = cpu_.interrupt_request == 0 && cpu_.index_register_loaded == loaded;
         const BlockRun block = views_closed()
-                                   ? (requested ? run_passes<true, false>(m_, h_, budget)
-                                                : run_passes<false, false>(m_, h_, budget))
-                                   : (requested ? run_passes<true, true>(m_, h_, budget)
-                                                : run_passes<false, true>(m_, h_, budget));
+                                   ? (steady ? run_passes<true, false>(m_, h_, budget)
+                                             : run_passes<false, false>(m_, h_, budget))
+                                   : (steady ? run_passes<true, true>(m_, h_, budget)
+                                             : run_passes<false, true>(m_, h_, budget));
         m_.instructions_executed += static_cast<uint64_t>(block.kept);
         const bool last_pass_left = block.end == BlockEnd::pass_left;
         // Each kept instruction's pumps came from the budget, but for a pass left to the caller.
