@@ -1,8 +1,11 @@
 #include "fuzz/reader_checks.h"
 
+#include "assembler_editor/asm/output_files.h"
+#include "common/assembler_errors.h"
 #include "common/eprom_file.h"
 #include "common/jedec_file.h"
 #include "common/memory_image_file.h"
+#include "common/whole_rom_file.h"
 #include "platform/profile.h"
 #include "workbench/project_file.h"
 
@@ -106,6 +109,16 @@ std::string check_eprom(std::string_view input) {
     return {};
 }
 
+std::string check_whole_rom(std::string_view input) {
+    const std::vector<int32_t> sentinel{7, 8};
+    std::istringstream in{std::string(input)};
+    std::vector<int32_t> values = sentinel;
+    if (read_whole_rom(in, values) != ImageFileStatus::loaded)
+        return values == sentinel ? std::string() : "a refused whole-ROM image changed the caller's values";
+    if (values.size() != std::size_t(whole_rom_value_count)) return "a whole-ROM image loaded the wrong count of values";
+    return {};
+}
+
 std::string check_glyph_file(std::string_view input) {
     GlyphTable sentinel;
     for (auto& glyph : sentinel) glyph.fill(-7);
@@ -165,10 +178,34 @@ std::string check_project(std::string_view input) {
     return {};
 }
 
+std::string check_assembly_source(std::string_view input) {
+    using namespace assembler;
+    const Assembly assembly = assemble_source(input);
+    if (assembly.error < 0 || assembly.error > asm_last_error) return "an assembly answered an unknown error code";
+    if (assembly.error != 0 &&
+        (assembly.error_line < 1 || std::size_t(assembly.error_line) > assembly.lines.size() + 1))
+        return "an assembly's error names a line outside the source";
+    if (assembly.listed.size() > assembly.lines.size()) return "an assembly listed more lines than the source has";
+    if (assembly.memory.size() != 0x10000) return "an assembly's memory is not 65,536 cells";
+    if (assembly.has_code() &&
+        (assembly.lowest < 0 || assembly.lowest > assembly.highest || assembly.highest > 0xFFFF))
+        return "an assembly's code lies outside memory";
+    format_listing(assembly, "fuzz.asm", "");
+    if (assembly.error != 0 || !assembly.has_code()) return {};
+    const MemoryImageFile module = module_image(assembly, "fuzz.asm");
+    std::istringstream again(format_memory_image(module));
+    MemoryImageFile back;
+    if (read_memory_image(again, back) != ImageFileStatus::loaded || !same_image(back, module))
+        return "an assembled module does not read back as written";
+    return {};
+}
+
 const std::vector<NamedCheck>& reader_checks() {
     static const std::vector<NamedCheck> checks = {
-        {"memory_image", check_memory_image}, {"eprom", check_eprom},     {"glyph_file", check_glyph_file},
+        {"memory_image", check_memory_image}, {"eprom", check_eprom},     {"whole_rom", check_whole_rom},
+        {"glyph_file", check_glyph_file},
         {"profile", check_profile},           {"project", check_project},
+        {"assembly_source", check_assembly_source},
     };
     return checks;
 }

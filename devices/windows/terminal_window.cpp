@@ -1,6 +1,5 @@
 #include "devices/windows/terminal_window.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFrame>
 #include <QMdiArea>
@@ -14,6 +13,7 @@
 #include "engine/core/machine.h"
 #include "engine/panels/qt_engine_hooks.h"
 #include "platform/units.h"
+#include "platform/wait_cursor.h"
 
 namespace ondrakite {
 namespace {
@@ -45,15 +45,6 @@ QImage blank_glyph_sheet() {
 QColor background_of(const TerminalState& state) {
     return terminal_background_is_white(state) ? Qt::white : Qt::black;
 }
-
-// The main window's pointer is an hourglass while a whole page is drawn.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -181,7 +172,7 @@ void TerminalWindow::full_redraw() {
 
 // Both redraws draw into the screen's image and repaint it once; no events run meanwhile.
 void TerminalWindow::full_text_redraw() {
-    const WaitCursor wait;
+    const ScreenWaitCursor wait;  // an hourglass while a whole page is drawn
     const Machine& machine = context_.machine;
     QPainter painter(&text_screen0_->image());
     for (int row = 0; row < terminal_text_rows; ++row)
@@ -192,7 +183,7 @@ void TerminalWindow::full_text_redraw() {
 }
 
 void TerminalWindow::full_graphics_redraw() {
-    const WaitCursor wait;
+    const ScreenWaitCursor wait;  // an hourglass while a whole page is drawn
     const Machine& machine = context_.machine;
     QPainter painter(&text_screen1_->image());
     for (int row = 0; row < terminal_dot_rows; ++row)

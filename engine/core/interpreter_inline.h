@@ -632,6 +632,9 @@ private:
         if constexpr (Access::reaches_out) {
             EngineHooks& hooks = a_.hooks;
             cpu().instruction_register = 0;
+            // The wait is inside the instruction, before its pass updates the views: the
+            // register display must show the halted machine, not the instruction before.
+            update_register_display_if_open(a_.machine, hooks);
             hooks.skip_event_pumps(0);
             hooks.let_events_run();
             while (!halt_ends()) {

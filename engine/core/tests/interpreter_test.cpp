@@ -469,7 +469,9 @@ TEST_F(Interpreter, HaltWithARequestAlreadyPendingGoesOnWithoutWaiting) {
     cpu.interrupt_mask = 0;
     cpu.interrupt_request = 1;
     cpu.instruction_register = 0x01;
+    const int pumps_before = hooks.pumps();
     execute({0x01});
+    EXPECT_EQ(hooks.pumps() - pumps_before, 1);  // the repeat's one pass of events
     EXPECT_EQ(hooks.waits(), 0);
     EXPECT_EQ(hooks.stalls(), 0);
     EXPECT_EQ(machine.power_on, 1);

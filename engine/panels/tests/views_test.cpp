@@ -343,5 +343,27 @@ TEST_F(MessageWindowTest, StepDuringARunNarratesAndParkedViewsShowTheMachine) {
     EXPECT_TRUE(checked);
 }
 
+TEST_F(ViewsTest, ASteppedHaltShowsTheHaltedMachineWhileItWaits) {
+    RegisterDisplay* registers = open_register_display(context);
+    SwitchPanel* panel = power_on_switch_panel();
+    key_bytes(panel, 0x4000, {0x90, 0x3C, 0x01});  // LDA #$3C; HALT
+    set_switches(panel, 0x4000, 0);
+    QAbstractButton* step = control(panel, "Step_Switch");
+    when([&] { return parked() && machine.cpu.accumulator == 0x3C && step->isEnabled(); },
+         [&] { step->click(); });
+    // The third pass with HALT fetched is surely one of its blocking waits.
+    int halted_passes = 0;
+    bool checked = false;
+    when([&] { return machine.cpu.program_counter == 0x4003 && ++halted_passes == 3; }, [&] {
+        checked = true;
+        EXPECT_EQ(label_text(registers, "PC_display"), "$4003");
+        EXPECT_EQ(label_text(registers, "INSTR_display"), "$00");
+        EXPECT_EQ(label_text(registers, "ACC_display"), "$3C");
+        control(panel, "Reset_Switch")->click();
+    });
+    step->click();
+    EXPECT_TRUE(checked);
+}
+
 }  // namespace
 }  // namespace ondrakite
