@@ -71,7 +71,7 @@ public:
     }
 
     // A given-up instruction starts again from its own address; the address and data
-    // registers are loaded again by its second run, and the instruction itself put back the
+    // registers are loaded again by its second run, and the instruction itself has put back the
     // registers its second run cannot recompute (KeptOnGiveUp, interpreter_inline.h).
     void take_back() {
         cpu_.program_counter = cpu_.current_instruction_address;
