@@ -44,7 +44,6 @@ struct Plan {
     Planned kind = Planned::nothing;
     OpcodeEntry entry{};
     Expression expression;
-    bool has_expression = false;
     int32_t count = 0;
 };
 
@@ -177,7 +176,6 @@ private:
         if (s.operand.empty()) return asm_ok;
         Plan& plan = plans_[i];
         plan.kind = Planned::end;
-        plan.has_expression = true;
         return directive_expression(s, plan.expression);
     }
 
@@ -193,7 +191,6 @@ private:
             if (!entry) return asm_mode_not_supported;
             plan.entry = *entry;
             plan.expression = std::move(operand.expression);
-            plan.has_expression = true;
         }
         return take_space(i, plan.entry.length);
     }
@@ -209,7 +206,6 @@ private:
     int32_t plan_data(std::size_t i, const Statement& s, int32_t size) {
         Plan& plan = plans_[i];
         plan.kind = size == 2 ? Planned::two_bytes : Planned::four_bytes;
-        plan.has_expression = true;
         if (const int32_t code = directive_expression(s, plan.expression); code != asm_ok) return code;
         return take_space(i, size);
     }
