@@ -98,6 +98,12 @@ private:
         return plan_data(i, s, is_word(word, ".2BYTE") ? 2 : 4);
     }
 
+    // The line takes the current address.
+    void list_current_address(std::size_t i) {
+        a_.listed[i].has_address = true;
+        a_.listed[i].address = current_;
+    }
+
     int32_t define(const std::string& name, int64_t value, bool label) {
         const std::string key = name_key(name);
         if (symbol_index_.count(key) != 0) return asm_duplicate_label;
@@ -109,8 +115,7 @@ private:
     int32_t define_label_here(std::size_t i, const std::string& name) {
         if (!org_seen_) return asm_org_needed;
         if (const int32_t code = define(name, current_, true); code != asm_ok) return code;
-        a_.listed[i].has_address = true;
-        a_.listed[i].address = current_;
+        list_current_address(i);
         return asm_ok;
     }
 
@@ -151,8 +156,7 @@ private:
         if (org_seen_ && origin < current_) return asm_org_misplaced;
         org_seen_ = true;
         current_ = static_cast<int32_t>(origin);
-        a_.listed[i].has_address = true;
-        a_.listed[i].address = current_;
+        list_current_address(i);
         return asm_ok;
     }
 
@@ -212,8 +216,7 @@ private:
 
     // Lays out `size` bytes at the current address.
     int32_t take_space(std::size_t i, int32_t size) {
-        a_.listed[i].has_address = true;
-        a_.listed[i].address = current_;
+        list_current_address(i);
         if (size == 0) return asm_ok;
         const int64_t last = int64_t{current_} + size - 1;
         if (last > highest_address) return asm_bad_statement;
