@@ -2,18 +2,14 @@
 #include "assembler_editor/editor_window.h"
 
 #include "assembler_editor/editor_strings.h"
-#include "common/file_paths.h"
 #include "platform/message_box.h"
 
-#include <QFile>
 #include <QTextCursor>
 #include <QTextEdit>
 
 namespace ondrakite {
 
 namespace {
-bool exists(const QString& path) { return file_exists(QFile::encodeName(path).toStdString()) == -1; }
-
 QString error_text(int32_t code) {
     return editor_string(error_text_base + code).value_or("Unknown assembler error " + QString::number(code));
 }

@@ -15,8 +15,6 @@ namespace ondrakite {
 
 namespace {
 
-bool exists(const QString& path) { return file_exists(QFile::encodeName(path).toStdString()) == -1; }
-
 // The listing beside a source, named for its stem.
 QString listing_of(const QString& source) {
     return QFile::decodeName(assembler::listing_path_of(QFile::encodeName(source).toStdString()).c_str());
@@ -41,6 +39,8 @@ std::optional<QString> read_text(const QString& path) {
 }
 
 }  // namespace
+
+bool Form1::exists(const QString& path) { return file_exists(QFile::encodeName(path).toStdString()) == -1; }
 
 void Form1::Init_Editor() {
     lay_out();

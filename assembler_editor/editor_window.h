@@ -91,6 +91,8 @@ private:
     void refresh_indicators();
 
     // Files.
+    // A regular file by that name (in the file system's encoding).
+    static bool exists(const QString& path);
     bool load_into_box(const QString& path);
     bool write_box_to(const QString& path);
     void report_unreadable(const QString& path);
