@@ -31,6 +31,10 @@ std::string to_binary_text(uint64_t value, int bits) {
 void Calculator::init_calculator() {
     calc_width_ = width_two_bytes;
     calc_radix_ = 10;
+    clear_all();
+}
+
+void Calculator::clear_all() {
     pending_op_ = calc_key::take_entry;
     sign_target_ = 1;
     calc_total_ = 0;
@@ -76,11 +80,7 @@ KeyOutcome Calculator::key_pressed(int key) {
 KeyOutcome Calculator::control_key(int key) {
     switch (key) {
     case calc_key::clear:
-        pending_op_ = calc_key::take_entry;
-        sign_target_ = 1;
-        calc_total_ = 0;
-        calc_entry_ = 0;
-        show_value(calc_entry_);
+        clear_all();
         break;
     case calc_key::clear_entry:
         calc_entry_ = 0;

@@ -64,6 +64,8 @@ private:
     Applied apply_pending_op();
     void apply_unary_op(int key);
     KeyOutcome control_key(int key);
+    // The C key: the total, the entry and the pending operation; radix and width stay.
+    void clear_all();
     void show_value(int64_t value) { display_ = value_text(value); }
     void show_after_mode_change() { show_value(last_key_ > 15 ? calc_total_ : calc_entry_); }
 
