@@ -98,9 +98,8 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     layout->addLayout(keys);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    calculator_.init_calculator();
-    byte_button_->setEnabled(calculator_.width_buttons_enabled());
-    two_bytes_button_->setEnabled(calculator_.width_buttons_enabled());
+    // The calculator starts initialised, in Dec.
+    show_width_buttons();
     show_display();
 }
 
@@ -115,11 +114,15 @@ void CalculatorWindow::press_key(int key) {
 
 void CalculatorWindow::choose_radix(int index) {
     calculator_.select_radix(index);
+    show_width_buttons();
+    show_display();
+}
+
+void CalculatorWindow::show_width_buttons() {
     const bool enabled = calculator_.width_buttons_enabled();
     byte_button_->setEnabled(enabled);
     two_bytes_button_->setEnabled(enabled);
     if (enabled) (calculator_.width() == width_byte ? byte_button_ : two_bytes_button_)->setChecked(true);
-    show_display();
 }
 
 void CalculatorWindow::choose_width(int width) {

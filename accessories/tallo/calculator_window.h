@@ -23,6 +23,8 @@ private:
     void choose_radix(int index);
     void choose_width(int width);
     void show_display();
+    // Enabled outside Dec, the calculator's width checked.
+    void show_width_buttons();
 
     Calculator calculator_;
     QLabel* display_ = nullptr;
