@@ -60,8 +60,7 @@ CharEditorWindow::CharEditorWindow(const QString& install_root, QWidget* parent)
     setCentralWidget(face);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The set starts empty, at $00, with no file and nothing to save.
-    editor_.clear_set();
+    // The editor starts with the set empty, at $00, with no file and nothing to save.
     redraw();
 }
 
