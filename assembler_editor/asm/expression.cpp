@@ -8,14 +8,13 @@ namespace ondrakite::assembler {
 
 bool is_name_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool is_name_char(char c) { return is_name_start(c) || std::isdigit(static_cast<unsigned char>(c)); }
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 namespace {
 // Enough for any real program; a deeper nest or a longer expression is refused, so that neither
 // parsing nor evaluation recurses without bound.
 constexpr int deepest_nesting = 64;
 constexpr std::size_t most_nodes = 4096;
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 int digit_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';

@@ -48,5 +48,7 @@ private:
 // True for a character that may start a name, and one that may continue it.
 bool is_name_start(char c);
 bool is_name_char(char c);
+// A space or a tab, the blanks between a line's parts.
+bool is_blank(char c);
 
 }  // namespace ondrakite::assembler

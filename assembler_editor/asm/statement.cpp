@@ -15,8 +15,6 @@ constexpr std::string_view label_prefix = "Label:";
 constexpr std::string_view label_placeholder = "<place label>";
 constexpr std::size_t longest_name = 8;
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
 bool starts_with_no_case(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && is_word(text.substr(0, prefix.size()), prefix);
 }
