@@ -162,13 +162,10 @@ private:
 
     int32_t plan_equ(std::size_t i, const Statement& s) {
         if (s.label.empty()) return asm_equ_misplaced;
-        Expression expression;
-        if (const int32_t code = directive_expression(s, expression); code != asm_ok) return code;
-        const Expression::Value v = expression.evaluate(lookup_function());
-        if (v.error != 0) return v.error;
-        if (v.overflow) return asm_too_big_for_16_bits;
-        if (const int32_t code = define(s.label, v.number, false); code != asm_ok) return code;
-        a_.listed[i].value = v.number;
+        int64_t value = 0;
+        if (const int32_t code = value_now(s, INT64_MIN, INT64_MAX, value); code != asm_ok) return code;
+        if (const int32_t code = define(s.label, value, false); code != asm_ok) return code;
+        a_.listed[i].value = value;
         return asm_ok;
     }
 
