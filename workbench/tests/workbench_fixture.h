@@ -1,9 +1,15 @@
 #pragma once
 // A throw-away install root for the shell's tests: root/bin, root/config with a copy of the
-// built default character ROM, root/data.
+// built default character ROM, root/data; and what the shell's fixtures read back.
+#include "platform/scripted_dialogs.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -27,5 +33,28 @@ struct InstallRootFixture {
         }
     }
 };
+
+// The open children of a main window's area, in load order.
+inline QStringList open_form_names(const QMdiArea& area) {
+    QStringList names;
+    for (QMdiSubWindow* child : area.subWindowList(QMdiArea::CreationOrder))
+        if (!child->isHidden()) names << child->widget()->objectName();
+    return names;
+}
+
+// The texts of the message boxes asked for, in order.
+inline QStringList message_box_texts(const ScriptedDialogs& dialogs) {
+    QStringList texts;
+    for (const MessageBoxRequest& box : dialogs.message_boxes) texts << box.text;
+    return texts;
+}
+
+// Lets posted events and deferred deletes run, a few passes for the ones they post.
+inline void settle_events() {
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
 
 }  // namespace ondrakite
