@@ -59,11 +59,7 @@ protected:
                                             {header, start, end, "ondrakite", " ", std::move(values)}));
         return data(name);
     }
-    void write_data_file(const QString& name, const QByteArray& bytes) {
-        QFile file(data(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void write_data_file(const QString& name, const QByteArray& bytes) { write_all(data(name), bytes); }
 
     template <class T = QAbstractButton>
     static T* control(QWidget* form, const char* name) {

@@ -3,6 +3,7 @@
 // built default character ROM, root/data; and what the shell's fixtures read back.
 #include "platform/scripted_dialogs.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,19 @@ struct InstallRootFixture {
         }
     }
 };
+
+// A file's bytes; empty when it cannot be read.
+inline QByteArray read_all(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes the bytes as the whole file.
+inline void write_all(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
 
 // The open children of a main window's area, in load order.
 inline QStringList open_form_names(const QMdiArea& area) {
