@@ -35,7 +35,7 @@ enum AssemblerError : int32_t {
     asm_cannot_open_output = 25,
 };
 
-inline constexpr int32_t asm_last_error = 25;
+inline constexpr int32_t asm_last_error = asm_cannot_open_output;
 
 // The text of a code 1-25; empty for any other code.
 std::string_view assembler_error_text(int32_t code);

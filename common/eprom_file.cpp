@@ -39,9 +39,8 @@ ImageFileStatus read_eprom(std::istream& in, EpromFile& eprom) {
 }
 
 ImageFileStatus read_eprom_file(const std::string& path, EpromFile& eprom) {
-    if (!names_regular_file(path)) return ImageFileStatus::unreadable;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return ImageFileStatus::unreadable;
+    std::ifstream file;
+    if (!open_regular_file(path, file)) return ImageFileStatus::unreadable;
     return read_eprom(file, eprom);
 }
 

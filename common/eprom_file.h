@@ -20,6 +20,8 @@ struct EpromFile {
     int32_t start_address = 0;
     int32_t end_address = -1;  // inclusive
     std::vector<int32_t> values;  // one per address from start_address to end_address
+
+    bool operator==(const EpromFile&) const = default;
 };
 
 // The file's text, byte for byte. Throws std::invalid_argument when values does not hold

@@ -13,16 +13,21 @@ constexpr const char* separators = "/\\";
 }  // namespace
 
 int16_t file_exists(const std::string& path) {
-    // A folder opens as a stream on Linux and a FIFO blocks the open, so both are ruled out first.
-    if (!names_regular_file(path)) return 0;
-    std::ifstream file(path);
-    return file.is_open() ? -1 : 0;
+    // A folder opens as a stream on Linux and a FIFO blocks the open: only a regular file is opened.
+    std::ifstream file;
+    return open_regular_file(path, file) ? -1 : 0;
 }
 
 bool names_regular_file(const std::string& path) {
     if (path.empty()) return false;
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
+}
+
+bool open_regular_file(const std::string& path, std::ifstream& file) {
+    if (!names_regular_file(path)) return false;
+    file.open(path, std::ios::binary);
+    return file.is_open();
 }
 
 std::string parent_path(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 namespace ondrakite {
@@ -16,6 +17,9 @@ int16_t file_exists(const std::string& path);
 // True when the path names a regular file (a link is followed), found without opening it.
 // Readers ask first: opening a FIFO blocks until a writer comes, and a device may never end.
 bool names_regular_file(const std::string& path);
+
+// Opens the path for reading in binary, only when it names a regular file; true when open.
+bool open_regular_file(const std::string& path, std::ifstream& file);
 
 // The text before the last separator; empty when the path holds none.
 std::string parent_path(const std::string& path);

@@ -67,9 +67,8 @@ bool read_jedec(std::istream& in, GlyphTable& table) {
 }
 
 bool read_jedec_file(const std::string& path, GlyphTable& table) {
-    if (!names_regular_file(path)) return false;
-    std::ifstream in(path, std::ios::binary);
-    return in && read_jedec(in, table);
+    std::ifstream in;
+    return open_regular_file(path, in) && read_jedec(in, table);
 }
 
 GlyphFileStatus load_glyph_file(std::istream& in, GlyphTable& table) {
@@ -82,9 +81,8 @@ GlyphFileStatus load_glyph_file(std::istream& in, GlyphTable& table) {
 }
 
 GlyphFileStatus load_glyph_file(const std::string& path, GlyphTable& table) {
-    if (!names_regular_file(path)) return GlyphFileStatus::unreadable;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return GlyphFileStatus::unreadable;
+    std::ifstream in;
+    if (!open_regular_file(path, in)) return GlyphFileStatus::unreadable;
     return load_glyph_file(in, table);
 }
 

@@ -61,16 +61,14 @@ ImageFileStatus read_memory_image(std::istream& in, MemoryImageFile& image, Imag
 
 ImageFileStatus read_memory_image_file(const std::string& path, MemoryImageFile& image,
                                        ImageValueRange range) {
-    if (!names_regular_file(path)) return ImageFileStatus::unreadable;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return ImageFileStatus::unreadable;
+    std::ifstream file;
+    if (!open_regular_file(path, file)) return ImageFileStatus::unreadable;
     return read_memory_image(file, image, range);
 }
 
 ImageFileStatus read_memory_image_heading_file(const std::string& path, MemoryImageFile& image) {
-    if (!names_regular_file(path)) return ImageFileStatus::unreadable;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return ImageFileStatus::unreadable;
+    std::ifstream file;
+    if (!open_regular_file(path, file)) return ImageFileStatus::unreadable;
     return read_heading_only(file, image);
 }
 

@@ -21,6 +21,8 @@ struct MemoryImageFile {
     std::string tag;
     std::string comment;
     std::vector<int32_t> values;  // one per address from start_address to end_address
+
+    bool operator==(const MemoryImageFile&) const = default;
 };
 
 // The file's text, byte for byte. Throws std::invalid_argument when values does not hold

@@ -20,9 +20,8 @@ ImageFileStatus read_whole_rom(std::istream& in, std::vector<int32_t>& values) {
 }
 
 ImageFileStatus read_whole_rom_file(const std::string& path, std::vector<int32_t>& values) {
-    if (!names_regular_file(path)) return ImageFileStatus::unreadable;  // a FIFO would block the open
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return ImageFileStatus::unreadable;
+    std::ifstream file;
+    if (!open_regular_file(path, file)) return ImageFileStatus::unreadable;
     return read_whole_rom(file, values);
 }
 

@@ -20,16 +20,6 @@ namespace ondrakite::fuzz {
 
 namespace {
 
-bool same_image(const MemoryImageFile& a, const MemoryImageFile& b) {
-    return a.header == b.header && a.start_address == b.start_address && a.end_address == b.end_address &&
-           a.tag == b.tag && a.comment == b.comment && a.values == b.values;
-}
-
-bool same_eprom(const EpromFile& a, const EpromFile& b) {
-    return a.header == b.header && a.start_address == b.start_address && a.end_address == b.end_address &&
-           a.values == b.values;
-}
-
 bool in_table(int32_t address) { return address >= image_lowest_address && address <= image_highest_address; }
 
 // What is wrong with a stretch a reader loaded: it must lie inside the cell table and hold
@@ -78,7 +68,7 @@ std::string check_memory_image(std::string_view input) {
         std::istringstream in{std::string(input)};
         MemoryImageFile image = sentinel;
         if (read_memory_image(in, image, range) != ImageFileStatus::loaded) {
-            if (!same_image(image, sentinel)) return "a refused memory image changed the caller's image";
+            if (image != sentinel) return "a refused memory image changed the caller's image";
             continue;
         }
         const std::string fault =
@@ -87,7 +77,7 @@ std::string check_memory_image(std::string_view input) {
         if (range == ImageValueRange::before_end) continue;
         std::istringstream again(format_memory_image(image));
         MemoryImageFile back;
-        if (read_memory_image(again, back) != ImageFileStatus::loaded || !same_image(back, image))
+        if (read_memory_image(again, back) != ImageFileStatus::loaded || back != image)
             return "a loaded memory image does not read back as written";
     }
     return {};
@@ -98,13 +88,13 @@ std::string check_eprom(std::string_view input) {
     std::istringstream in{std::string(input)};
     EpromFile eprom = sentinel;
     if (read_eprom(in, eprom) != ImageFileStatus::loaded)
-        return same_eprom(eprom, sentinel) ? std::string() : "a refused EPROM file changed the caller's image";
+        return eprom == sentinel ? std::string() : "a refused EPROM file changed the caller's image";
     const std::string fault = stretch_fault("an EPROM file", eprom.start_address, eprom.end_address,
                                             eprom.values.size(), ImageValueRange::through_end);
     if (!fault.empty()) return fault;
     std::istringstream again(format_eprom_file(eprom));
     EpromFile back;
-    if (read_eprom(again, back) != ImageFileStatus::loaded || !same_eprom(back, eprom))
+    if (read_eprom(again, back) != ImageFileStatus::loaded || back != eprom)
         return "a loaded EPROM file does not read back as written";
     return {};
 }
@@ -195,7 +185,7 @@ std::string check_assembly_source(std::string_view input) {
     const MemoryImageFile module = module_image(assembly, "fuzz.asm");
     std::istringstream again(format_memory_image(module));
     MemoryImageFile back;
-    if (read_memory_image(again, back) != ImageFileStatus::loaded || !same_image(back, module))
+    if (read_memory_image(again, back) != ImageFileStatus::loaded || back != module)
         return "an assembled module does not read back as written";
     return {};
 }

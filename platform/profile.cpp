@@ -1,9 +1,9 @@
 #include "platform/profile.h"
 
 #include "platform/file_names.h"
+#include "platform/whole_file.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 
 namespace ondrakite {
@@ -270,10 +270,7 @@ bool write_private_profile_string(const QString& section, const QString& key,
 
     if (bytes == original && QFile::exists(path))
         return true;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-        return false;
-    return out.commit();
+    return write_file_whole(path, bytes);
 }
 
 }  // namespace ondrakite

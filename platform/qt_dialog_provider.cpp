@@ -143,10 +143,6 @@ bool QtDialogProvider::printer_dialog(QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-}  // namespace ondrakite
-
-namespace ondrakite {
-
 std::optional<FontChoice> QtDialogProvider::font_dialog(const FontDialogRequest& request) {
     QFontDialog dialog(font_from_choice(request.initial), QApplication::activeWindow());
     dialog.setOption(QFontDialog::DontUseNativeDialog, true);

@@ -4,11 +4,11 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -105,6 +105,8 @@ void HelpViewer::refresh_keyword_list() {
     }
 }
 
+namespace {
+
 // The viewer opens wholly inside the screen's free area, centred, at its design size or
 // smaller; the title bar is allowed for.
 void fit_on_screen(QWidget& window) {
@@ -116,6 +118,8 @@ void fit_on_screen(QWidget& window) {
     window.resize(size);
     window.move(free.center() - QPoint(size.width() / 2, size.height() / 2 + frame_room / 4));
 }
+
+}  // namespace
 
 void show_help_search(const QString& help_file) {
     static QPointer<HelpViewer> viewer;

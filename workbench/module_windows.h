@@ -1,6 +1,6 @@
 #pragma once
 // What the module, EPROM and swap windows share: their buttons, the picture buttons of the
-// two choosers, their layouts, the fixed frame in the main window, the file dialogs and
+// two choosers, their layouts, the fixed frame in the main window, the folder lists and
 // the file dialogs.
 #include <QString>
 #include <QWidget>

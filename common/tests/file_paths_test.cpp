@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "common/tests/special_files.h"
 #include "common/tests/temp_folder.h"
@@ -84,4 +85,8 @@ TEST_F(FileExists, AFifoOrDeviceIsZeroWithoutBeingOpened) {
     EXPECT_TRUE(names_regular_file(folder.write("plain.prj", "x\n")));
     EXPECT_FALSE(names_regular_file(folder.path().string()));
     EXPECT_FALSE(names_regular_file(""));
+    std::ifstream opened;
+    EXPECT_FALSE(open_regular_file(fifo.path(), opened));
+    EXPECT_FALSE(opened.is_open());
+    EXPECT_TRUE(open_regular_file(folder.write("plain.prj", "x\n"), opened));
 }

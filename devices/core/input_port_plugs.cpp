@@ -2,14 +2,10 @@
 
 #include <utility>
 
+#include "devices/core/port_tables.h"
 #include "engine/core/machine.h"
 
 namespace ondrakite {
-namespace {
-
-bool valid_port(int port) { return port >= 0 && port < port_count; }
-
-}  // namespace
 
 void InputPortPlugs::plug(int port) {
     if (!valid_port(port)) return;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/hex_format.h"
+#include "devices/core/port_tables.h"
 #include "engine/core/engine_hooks.h"
 #include "engine/core/machine.h"
 
@@ -33,8 +34,6 @@ constexpr PortRoute route_of(int port) {
         default: return PortRoute::ignored;
     }
 }
-
-bool valid_port(int port) { return port >= 0 && port < port_count; }
 
 }  // namespace
 

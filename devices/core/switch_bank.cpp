@@ -1,5 +1,6 @@
 #include "devices/core/switch_bank.h"
 
+#include "devices/core/port_tables.h"
 #include "engine/core/machine.h"
 
 namespace ondrakite {
@@ -19,7 +20,7 @@ int32_t switch_bank_byte(const SwitchStates& states) {
 }
 
 void write_switch_bank(Machine& machine, int input_port, const SwitchStates& states) {
-    if (input_port < 0 || input_port >= port_count) return;
+    if (!valid_port(input_port)) return;
     const int32_t address = machine.input_ports[static_cast<std::size_t>(input_port)].port_address;
     if (MemoryCellTable::has_cell(address)) machine.memory_cells[address].cell_value = switch_bank_byte(states);
 }

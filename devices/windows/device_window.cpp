@@ -21,4 +21,12 @@ void fill_background(QWidget& widget, uint32_t colour) {
     widget.setAutoFillBackground(true);
 }
 
+QFrame* add_panel(QWidget& parent, QFrame::Shadow shadow, int left, int top, int width, int height) {
+    auto* panel = new QFrame(&parent);
+    panel->setFrameStyle(QFrame::Panel | shadow);
+    panel->setLineWidth(2);
+    place_twips(*panel, left, top, width, height);
+    return panel;
+}
+
 }  // namespace ondrakite

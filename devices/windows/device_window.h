@@ -1,6 +1,7 @@
 #pragma once
 // A device window: a fixed-size MDI child without a maximise button, and most without a
 // minimise button.
+#include <QFrame>
 #include <cstdint>
 
 #include "engine/panels/engine_form.h"
@@ -24,5 +25,8 @@ inline constexpr uint32_t light_grey = 0xC0C0C0;  // red, green and blue 192
 
 // Paints a window's or control's background in a colour number.
 void fill_background(QWidget& widget, uint32_t colour);
+
+// A raised or sunken panel, its frame two pixels wide, at a place and size in twips.
+QFrame* add_panel(QWidget& parent, QFrame::Shadow shadow, int left, int top, int width, int height);
 
 }  // namespace ondrakite

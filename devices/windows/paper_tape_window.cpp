@@ -32,10 +32,7 @@ PaperTapeWindow::PaperTapeWindow(DeviceWindowContext& context)
     : DeviceWindow("PaperT", "Paper Tape", form_width_twips, form_height_twips),
       context_(context),
       tape_(context.machine, *this) {
-    auto* panel = new QFrame(this);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(2);
-    place_twips(*panel, 0, 0, form_width_twips, form_height_twips);
+    QFrame* panel = add_panel(*this, QFrame::Raised, 0, 0, form_width_twips, form_height_twips);
     picture1_ = new PictureBox(panel);
     picture1_->setObjectName("Picture1");
     picture1_->set_background(Qt::white);

@@ -33,10 +33,7 @@ SegmentDisplayWindow::SegmentDisplayWindow(DeviceWindowContext& context,
       design_(design),
       images_{picture_digit_blank, picture_digit_blank},
       frame_(this, context.machine, [this] { paint_digits(); }) {
-    auto* panel = new QFrame(this);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(2);
-    place_twips(*panel, 0, 0, design.width, design.height);
+    QFrame* panel = add_panel(*this, QFrame::Raised, 0, 0, design.width, design.height);
     for (int k = 0; k < design.digit_count; ++k) {
         const DigitPlace& place = design.digits[static_cast<std::size_t>(k)];
         auto* digit = new PictureBox(panel);

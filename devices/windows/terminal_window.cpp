@@ -51,10 +51,7 @@ QColor background_of(const TerminalState& state) {
 TerminalWindow::TerminalWindow(DeviceWindowContext& context)
     : DeviceWindow(terminal_tag, "Text Terminal", form_width_twips, form_height_twips),
       context_(context) {
-    auto* panel = new QFrame(this);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(2);
-    place_twips(*panel, 0, 0, form_width_twips, form_height_twips);
+    QFrame* panel = add_panel(*this, QFrame::Sunken, 0, 0, form_width_twips, form_height_twips);
     const QSize screen(twips_to_pixels(screen_width_twips), twips_to_pixels(screen_height_twips));
     const QPoint at(twips_to_pixels(panel_margin_twips), twips_to_pixels(panel_margin_twips));
     text_screen0_ = new ScreenPicture("text_screen0", screen, panel);

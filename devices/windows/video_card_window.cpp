@@ -23,14 +23,6 @@ constexpr int inner_height_twips = picture_height_twips + 2 * inner_margin_twips
 constexpr int form_width_twips = inner_width_twips + 2 * outer_margin_twips;
 constexpr int form_height_twips = inner_height_twips + 2 * outer_margin_twips;
 
-QFrame* add_panel(QWidget& parent, QFrame::Shadow shadow, int left, int top, int width, int height) {
-    auto* panel = new QFrame(&parent);
-    panel->setFrameStyle(QFrame::Panel | shadow);
-    panel->setLineWidth(2);
-    place_twips(*panel, left, top, width, height);
-    return panel;
-}
-
 }  // namespace
 
 VideoCardWindow::VideoCardWindow(DeviceWindowContext& context)

@@ -315,37 +315,31 @@ void HexKeyPad::reset_key() {
     context_.machine.machine_mode = MachineMode::reset;
 }
 
-std::optional<int32_t> HexKeyPad::step_key() {
-    Machine& machine = context_.machine;
-    enable({PanelControl::key_step, PanelControl::key_run}, false);
-    set_walker_background_if_open(machine, context_.hooks, walker_grey);
-    machine.machine_mode = MachineMode::step;
+void HexKeyPad::enter_loop_mode(MachineMode mode) {
+    set_walker_background_if_open(context_.machine, context_.hooks, walker_grey);
+    context_.machine.machine_mode = mode;
     set_key_colour(PanelControl::key_reset, key_colour_idle);
-    set_key_colour(PanelControl::key_step, key_colour_active);
-    set_key_colour(PanelControl::key_run, key_colour_idle);
+    set_key_colour(PanelControl::key_step, mode == MachineMode::step ? key_colour_active : key_colour_idle);
+    set_key_colour(PanelControl::key_run, mode == MachineMode::run ? key_colour_active : key_colour_idle);
     set_key_colour(PanelControl::address_switch, key_colour_idle);
     set_key_colour(PanelControl::data_switch, key_colour_idle);
     set_key_enabled(PanelControl::key_reset, true);
     enable({PanelControl::key_enter, PanelControl::key_clear, PanelControl::address_switch,
             PanelControl::data_switch},
            false);
-    if (run_loop_active(machine)) return std::nullopt;  // the active loop takes the new mode
+}
+
+std::optional<int32_t> HexKeyPad::step_key() {
+    enable({PanelControl::key_step, PanelControl::key_run}, false);
+    enter_loop_mode(MachineMode::step);
+    if (run_loop_active(context_.machine)) return std::nullopt;  // the active loop takes the new mode
     return readout_.entry().typed_address();
 }
 
 std::optional<int32_t> HexKeyPad::run_key() {
     Machine& machine = context_.machine;
-    set_walker_background_if_open(machine, context_.hooks, walker_grey);
-    machine.machine_mode = MachineMode::run;
-    set_key_colour(PanelControl::key_reset, key_colour_idle);
-    set_key_colour(PanelControl::key_step, key_colour_idle);
-    set_key_colour(PanelControl::key_run, key_colour_active);
-    set_key_colour(PanelControl::address_switch, key_colour_idle);
-    set_key_colour(PanelControl::data_switch, key_colour_idle);
-    set_key_enabled(PanelControl::key_reset, true);
-    enable({PanelControl::key_enter, PanelControl::key_clear, PanelControl::address_switch,
-            PanelControl::data_switch, PanelControl::key_run},
-           false);
+    enter_loop_mode(MachineMode::run);
+    set_key_enabled(PanelControl::key_run, false);
     const MachineMode before = machine.previous_mode;
     // Init_Display clears the address texts: the start address is read first.
     const int32_t start = readout_.entry().typed_address();

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/engine_hooks.h"
+#include "engine/core/machine.h"
 #include "engine/panels/engine_form.h"
 #include "engine/panels/keypad_readout.h"
 #include "engine/panels/view_sinks.h"
@@ -68,6 +69,9 @@ private:
     void clear_key();
     void enter_key();
     void reset_key();
+    // Step and Run alike: the walker grey, the mode set, only its key lit, Reset free and
+    // the entry keys off.
+    void enter_loop_mode(MachineMode mode);
     // Step and Run draw the keys; when no loop is active they return the address to start
     // it from, and keypad_command starts it once their sequence has ended.
     std::optional<int32_t> step_key();

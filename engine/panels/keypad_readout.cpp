@@ -111,6 +111,10 @@ void KeypadReadout::blit(int number, int column) {
     context_.hooks.let_events_run();
 }
 
+void KeypadReadout::blit_each(int first, int last, int column) {
+    for (int n = first; n <= last; ++n) blit(n, column);
+}
+
 void KeypadReadout::draw_text(int number, const std::string& text) {
     blit(number, column_of_text(text));
 }
@@ -172,32 +176,26 @@ void KeypadReadout::display_status(std::string_view status) {
     KeypadEntry& e = entry_;
     const auto clear_address = [&e] { e.address_digits.fill(not_entered); };
     const auto clear_data = [&e] { e.data_digits.fill(not_entered); };
-    const auto draw_all = [this](int column) {
-        for (int n = 1; n <= 6; ++n) blit(n, column);
-    };
     if (status == "Init_Display_Start") {
         clear_address();
         clear_data();
         e.address_digits_left = 4;
         e.data_digits_left = 2;
-        draw_all(keypad_dark_column);
+        blit_each(1, 6, keypad_dark_column);
     } else if (status == "Init_Display") {
-        clear_address();
-        clear_data();
         e.address_entry_active = 0;
         e.data_entry_active = 0;
-        draw_all(keypad_dash_column);
+        clear();
     } else if (status == "Display_Idle") {
-        draw_all(keypad_dash_column);
+        blit_each(1, 6, keypad_dash_column);
     } else if (status == "Init_Address") {
         clear_address();
         e.address_digits_left = 4;
-        for (int n = 1; n <= 4; ++n) blit(n, keypad_dash_column);
+        blit_each(1, 4, keypad_dash_column);
     } else if (status == "Init_Data") {
         clear_data();
         e.data_digits_left = 2;
-        blit(5, keypad_dash_column);
-        blit(6, keypad_dash_column);
+        blit_each(5, 6, keypad_dash_column);
     }
 }
 
@@ -210,8 +208,7 @@ void KeypadReadout::show_address_data(int32_t address, int32_t value) {
     draw_address_digits();
     // The memory markers and any other value that is no byte show no digits.
     if (value < 0 || value > 0xFF) {
-        blit(5, keypad_dash_column);
-        blit(6, keypad_dash_column);
+        blit_each(5, 6, keypad_dash_column);
         return;
     }
     const std::string byte_text = hex_text(value);
@@ -224,7 +221,7 @@ void KeypadReadout::show_address_data(int32_t address, int32_t value) {
 void KeypadReadout::clear() {
     entry_.address_digits.fill(not_entered);
     entry_.data_digits.fill(not_entered);
-    for (int n = 1; n <= 6; ++n) blit(n, keypad_dash_column);
+    blit_each(1, 6, keypad_dash_column);
 }
 
 }  // namespace ondrakite

@@ -79,6 +79,8 @@ public:
 
 private:
     void blit(int number, int column);
+    // Num first to Num last, each the same column.
+    void blit_each(int first, int last, int column);
     void draw_text(int number, const std::string& text);
     void draw_address_digits();
     void draw_data_digits();

@@ -20,14 +20,6 @@
 
 namespace ondrakite {
 
-// The open children of a main window's area, in load order.
-inline QStringList open_form_names(const QMdiArea& area) {
-    QStringList names;
-    for (QMdiSubWindow* child : area.subWindowList(QMdiArea::CreationOrder))
-        if (!child->isHidden()) names << child->widget()->objectName();
-    return names;
-}
-
 class CommandsTest : public ::testing::Test {
 protected:
     CommandsTest() {
@@ -64,11 +56,7 @@ protected:
     // Open children of the main window, in load order.
     QStringList open_forms() const { return open_form_names(*window.mdi_area()); }
 
-    QStringList message_texts() const {
-        QStringList texts;
-        for (const MessageBoxRequest& box : dialogs.message_boxes) texts << box.text;
-        return texts;
-    }
+    QStringList message_texts() const { return message_box_texts(dialogs); }
 
     QString project(const QString& name) const { return install.root + "/project/" + name; }
 

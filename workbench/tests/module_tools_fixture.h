@@ -14,11 +14,9 @@
 #include "workbench/workbench_state.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace ondrakite {
 
@@ -49,12 +47,7 @@ protected:
         QDir::setCurrent(saved_folder);
     }
 
-    static void settle() {
-        for (int pass = 0; pass < 3; ++pass) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
+    static void settle() { settle_events(); }
 
     QString data(const QString& name) const { return state.folders.data_folder + "/" + name; }
 
@@ -66,11 +59,7 @@ protected:
                                             {header, start, end, "ondrakite", " ", std::move(values)}));
         return data(name);
     }
-    void write_data_file(const QString& name, const QByteArray& bytes) {
-        QFile file(data(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void write_data_file(const QString& name, const QByteArray& bytes) { write_all(data(name), bytes); }
 
     template <class T = QAbstractButton>
     static T* control(QWidget* form, const char* name) {
@@ -93,17 +82,8 @@ protected:
         control(form, "ADD_Command")->click();
     }
 
-    QStringList open_forms() const {
-        QStringList names;
-        for (QMdiSubWindow* child : window.mdi_area()->subWindowList(QMdiArea::CreationOrder))
-            if (!child->isHidden()) names << child->widget()->objectName();
-        return names;
-    }
-    QStringList message_texts() const {
-        QStringList texts;
-        for (const MessageBoxRequest& box : dialogs.message_boxes) texts << box.text;
-        return texts;
-    }
+    QStringList open_forms() const { return open_form_names(*window.mdi_area()); }
+    QStringList message_texts() const { return message_box_texts(dialogs); }
     void power_on() { state.machine.power_on = 1; }
     // As if the memory walker were open.
     void watch_memory_views() {

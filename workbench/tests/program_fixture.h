@@ -32,12 +32,7 @@ protected:
         return run_startup(state, window, instance, install.program, QSize(1024, 768), program.startup_steps());
     }
     QStringList open_forms() const { return open_form_names(*window.mdi_area()); }
-    void settle() {
-        for (int pass = 0; pass < 3; ++pass) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
+    static void settle() { settle_events(); }
 
     QString saved_folder = QDir::currentPath();
     InstallRootFixture install;

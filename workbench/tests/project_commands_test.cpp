@@ -14,17 +14,6 @@ using namespace ondrakite;
 
 namespace {
 
-QByteArray read_all(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write_all(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 const QByteArray lab_project =
     " ZeLkoComputer Project File\r\n"
     "[Menu 1]\r\nName=Terminal\r\nTop= 150\r\nLeft= 300\r\nHeight= 3000\r\nWidth= 4500\r\n"

@@ -8,7 +8,6 @@
 #include "workbench/tests/module_tools_fixture.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 
 using namespace ondrakite;
@@ -33,11 +32,6 @@ protected:
     int32_t cell(int32_t address) const { return state.machine.memory_cells[address].cell_value; }
     void set_cell(int32_t address, int32_t value) { state.machine.memory_cells[address].cell_value = value; }
 };
-
-QByteArray file_bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }  // namespace
 
@@ -85,7 +79,7 @@ TEST_F(RamToolsTest, SaveRamWritesTheNineLinesOfAThreeByteModule) {
     set_cell(0x4001, 255);
     dialogs.answer_file(data("three.ram"));
     control(save_ram("4000", "4002"), "Apply_Command")->click();
-    EXPECT_EQ(file_bytes(data("three.ram")),
+    EXPECT_EQ(read_all(data("three.ram")),
               "ONDRAKITE RAM FILE Version 1.0.0.0\r\n 16384 \r\n 16386 \r\nondrakite\r\n \r\nSTART OF DATA\r\n"
               " 1\r\n 255\r\n 256\r\nEND OF DATA\r\n");
 }

@@ -1,14 +1,11 @@
 #pragma once
-// The panel fixture with the device windows' context on the real seam: the install
-// folders in a temporary root, the tape's pauses at 0 and a recorded memory walker.
+// The device windows' context with the install folders in a temporary root, the tape's
+// pauses at 0 and a recorded memory walker.
 #include <QDir>
 #include <QFile>
 
-#include "devices/windows/device_window.h"
-#include "devices/windows/device_window_context.h"
-#include "devices/windows/device_window_factory.h"
+#include "devices/windows/tests/device_context_fixture.h"
 #include "engine/core/memory_bus.h"
-#include "engine/panels/tests/panel_fixture.h"
 
 namespace ondrakite {
 
@@ -25,7 +22,7 @@ private:
     const Machine& machine_;
 };
 
-class DeviceTest : public PanelTest {
+class DeviceTest : public DeviceContextTest {
 protected:
     DeviceTest() : memory_views(machine) {
         for (const char* folder : {"config", "sound", "video", "data"}) QDir(root.path()).mkpath(folder);
@@ -35,6 +32,7 @@ protected:
         machine.windows.memory_walker_open = -1;
     }
     ~DeviceTest() override {
+        // The windows unload while the recorded memory walker is still set.
         area.closeAllSubWindows();
         settle();
         hooks.memory_views.clear();
@@ -46,12 +44,6 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
         file.write(bytes);
     }
-    template <class Window>
-    Window* open(std::string_view tag) {
-        auto* window = dynamic_cast<Window*>(open_device_window(tag, devices, area));
-        EXPECT_NE(window, nullptr) << tag;
-        return window;
-    }
     // A processor store through the memory bus (RAM, or a port through the dispatcher).
     void store(int32_t address, int32_t value) {
         machine.cpu.address_register = address;
@@ -61,12 +53,11 @@ protected:
     void power_on_bare() {
         machine.power_on = 1;
         machine.machine_mode = MachineMode::run;
-        for (int32_t address = 0xF000; address <= 0xF03F; ++address) machine.memory_cells[address].cell_value = 0;
+        clear_port_cells();
     }
 
     QTemporaryDir root;
     RecordingMemoryViews memory_views;
-    DeviceWindowContext devices{machine, hooks.output_ports(), hooks.port_monitor(), hooks.input_ports(), hooks};
 };
 
 }  // namespace ondrakite

@@ -4,33 +4,19 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-#include "devices/windows/device_window.h"
-#include "devices/windows/device_window_context.h"
-#include "devices/windows/device_window_factory.h"
+#include "devices/windows/tests/device_context_fixture.h"
 #include "engine/core/memory_bus.h"
-#include "engine/panels/tests/panel_fixture.h"
 
 namespace ondrakite {
 
-class DeviceWindowTest : public PanelTest {
+class DeviceWindowTest : public DeviceContextTest {
 protected:
     DeviceWindowTest() {
         machine.power_on = 1;
         machine.machine_mode = MachineMode::reset;
-        for (int32_t address = 0xF000; address <= 0xF03F; ++address) machine.memory_cells[address].cell_value = 0;
-    }
-    ~DeviceWindowTest() override {
-        // The windows unload while the context they name still exists.
-        area.closeAllSubWindows();
-        settle();
+        clear_port_cells();
     }
 
-    template <class Window = DeviceWindow>
-    Window* open(std::string_view tag) {
-        auto* window = dynamic_cast<Window*>(open_device_window(tag, devices, area));
-        EXPECT_NE(window, nullptr) << tag;
-        return window;
-    }
     // Its close box.
     void close_box(QWidget* window) {
         ASSERT_NE(window, nullptr);
@@ -52,8 +38,6 @@ protected:
         return machine.cpu.memory_data_register;
     }
     int clicks() const { return static_cast<int>(sounds.played.size()); }
-
-    DeviceWindowContext devices{machine, hooks.output_ports(), hooks.port_monitor(), hooks.input_ports(), hooks};
 };
 
 }  // namespace ondrakite
