@@ -35,9 +35,8 @@ protected:
     Outputs parse(const std::string& path) {
         Outputs out;
         std::vector<char> buffer(path.begin(), path.end());
-        buffer.resize(path.size() + 260, '\0');
-        out.result = parse_(buffer.data(), static_cast<int32_t>(buffer.size()), &out.line, &out.code, &out.line_end,
-                            &out.error, &out.line_start);
+        buffer.resize(path.size() + 1 + asm_path_spare_bytes, '\0');
+        out.result = parse_(buffer.data(), &out.line, &out.code, &out.line_end, &out.error, &out.line_start);
         out.path_after = buffer.data();
         return out;
     }
@@ -126,11 +125,11 @@ TEST_F(ParseEntry, FileErrors) {
     EXPECT_EQ(parse(folder.write("b.asm", program)).code, 25);
     EXPECT_TRUE(std::filesystem::exists(folder.file("b.lst")));
 
-    // A buffer with no terminator inside its size is refused.
-    char unterminated[4] = {'a', 'b', 'c', 'd'};
+    // No path at all: 23, every output set.
     int32_t line = 9, code = 9, a = 9, b = 9, c = 9;
-    EXPECT_EQ(parse_(unterminated, 4, &line, &code, &a, &b, &c), 23);
+    EXPECT_EQ(parse_(nullptr, &line, &code, &a, &b, &c), 23);
     EXPECT_EQ(line, 0);
+    EXPECT_EQ(code, 23);
 }
 
 TEST(OutputPaths, TheStemKeepsItsFolders) {
