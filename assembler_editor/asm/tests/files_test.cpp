@@ -132,6 +132,38 @@ TEST_F(ParseEntry, FileErrors) {
     EXPECT_EQ(code, 23);
 }
 
+// A source named like its own listing or module: the output is refused and the source kept.
+struct OutputOverSource {
+    const char* name;
+    const char* origin;
+    int32_t code;
+};
+
+const OutputOverSource outputs_over_source[] = {
+    {"src.lst", ".ORG $4000", 24},
+    {"src2.ram", ".ORG $4000", 25},
+    {"src3.rom", ".ORG $1000", 25},
+};
+
+TEST_F(ParseEntry, NoOutputIsWrittenOverItsSource) {
+    ASSERT_NE(parse_, nullptr);
+    for (const OutputOverSource& c : outputs_over_source) {
+        const std::string text = source({c.origin, " NOP", ".END"});
+        const std::string path = folder.write(c.name, text);
+        const Outputs out = parse(path);
+        EXPECT_EQ(out.code, c.code) << c.name;
+        EXPECT_EQ(out.line, 0) << c.name;
+        EXPECT_EQ(TempFolder::read(path), text) << c.name;
+    }
+    // The same file under another name: a listing that is a link to the source.
+    const std::string text = source({".ORG $4000", " NOP", ".END"});
+    const std::string path = folder.write("real.asm", text);
+    std::filesystem::create_symlink(path, folder.file("real.lst"));
+    EXPECT_EQ(parse(path).code, 24);
+    EXPECT_EQ(TempFolder::read(path), text);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("real.ram")));
+}
+
 TEST(OutputPaths, TheStemKeepsItsFolders) {
     EXPECT_EQ(listing_path_of("/home/u/.config/p/prog.asm"), "/home/u/.config/p/prog.lst");
     EXPECT_EQ(listing_path_of("/w/MY.DIR/PROG.ASM"), "/w/MY.DIR/PROG.lst");
