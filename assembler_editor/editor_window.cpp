@@ -1,6 +1,7 @@
 #include "assembler_editor/editor_window.h"
 
 #include "assembler_editor/editor_strings.h"
+#include "platform/input_held_wait.h"
 #include "platform/keyboard_state.h"
 #include "platform/process.h"
 #include "platform/units.h"
@@ -64,7 +65,7 @@ QIcon font_picture() {
 }  // namespace
 
 EditorSetup default_editor_setup() {
-    return {QFileInfo(module_file_name()).absolutePath(), install_root(), [](int ms) { sleep_ms(ms); },
+    return {QFileInfo(module_file_name()).absolutePath(), install_root(), [](int ms) { wait_with_input_held(ms); },
             [] { QApplication::beep(); }};
 }
 

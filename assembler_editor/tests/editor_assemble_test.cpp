@@ -2,6 +2,9 @@
 #include "assembler_editor/tests/editor_fixture.h"
 
 #include <QFileInfo>
+#include <QLabel>
+
+#include "platform/tests/painted_texts.h"
 
 namespace ondrakite {
 namespace {
@@ -101,6 +104,21 @@ TEST_F(Assembling, AFailedSaveStopsTheAssembly) {
     ASSERT_EQ(dialogs.message_boxes.size(), 1u);
     EXPECT_EQ(window->status_text(), " ");
     EXPECT_EQ(window->source_path(), "");
+}
+
+// The real waits: the status line is painted with each wait's text while it lasts.
+TEST_F(Assembling, TheWaitsShowTheirStatusTexts) {
+    EditorSetup setup = setup_with(testing::build_root() + "/bin");
+    setup.pause = default_editor_setup().pause;
+    window = std::make_unique<Form1>(setup);
+    window->show();
+    open(write("prog.asm", program));
+    auto* status = window->findChild<QLabel*>("status_text");
+    ASSERT_NE(status, nullptr);
+    testing_support::PaintedTexts painted(*status);
+    window->Assemble();
+    EXPECT_TRUE(painted.painted("I am assembling your source file...."));
+    EXPECT_TRUE(painted.painted("Save open file to the disc"));
 }
 
 TEST_F(Assembling, AMissingLibraryIsNamed) {
