@@ -24,15 +24,15 @@ std::optional<QString> ask_open_file() {
     return show_open_dialog("Open", assembler_file_filter, ofn::file_must_exist | ofn::hide_read_only);
 }
 
-// The file's 8-bit text with its line ends as the box keeps them. Only a regular file is
-// opened: a FIFO would block the open until a writer came.
+// The file's 8-bit text, each byte one character, with its line ends as the box keeps them.
+// Only a regular file is opened: a FIFO would block the open until a writer came.
 std::optional<QString> read_text(const QString& path) {
     if (!names_regular_file(QFile::encodeName(path).toStdString())) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return std::nullopt;
-    QString text = QString::fromLocal8Bit(bytes);
+    QString text = QString::fromLatin1(bytes);
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
     return text;
@@ -51,6 +51,8 @@ void Form1::Init_Editor() {
     file_is_named_ = 0;
     source_path_.clear();
     listing_path_.clear();
+    // A listing shown before belongs to no text now: the new one is untitled, not a listing.
+    saved_source_path_.clear();
     set_status(" ");
 }
 
@@ -63,16 +65,25 @@ bool Form1::load_into_box(const QString& path) {
     return true;
 }
 
-// The box's text as plain text with CR LF line ends.
+// The box's text as plain text with CR LF line ends, each character one byte.
 bool Form1::write_box_to(const QString& path) {
-    QString text = box_->toPlainText();
+    QString text = box_text();
     text.replace('\n', "\r\n");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const QByteArray bytes = text.toLocal8Bit();
+    const QByteArray bytes = text.toLatin1();
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
     return written && file.error() == QFileDevice::NoError;
+}
+
+// The text as the user sees it: the document's own plain text would turn a no-break space
+// ($A0) into a blank.
+QString Form1::box_text() const {
+    QString text = box_->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, '\n');
+    text.replace(QChar::LineSeparator, '\n');
+    return text;
 }
 
 void Form1::report_unreadable(const QString& path) { message_box(" I can not open the file :" + path, mb::exclamation); }

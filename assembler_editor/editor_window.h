@@ -94,6 +94,7 @@ private:
     // A regular file by that name (in the file system's encoding).
     static bool exists(const QString& path);
     bool load_into_box(const QString& path);
+    QString box_text() const;
     bool write_box_to(const QString& path);
     void report_unreadable(const QString& path);
     void report_unwritable(const QString& path);

@@ -88,6 +88,24 @@ TEST_F(Assembling, AnUntitledTextIsSavedFirst) {
     EXPECT_TRUE(window->view_listing_item().isEnabled());
 }
 
+// A listing shown before New belongs to no text any more: the new text takes the untitled road.
+TEST_F(Assembling, AnUntitledTextAfterTheListingIsSavedAndAssembled) {
+    open(write("prog.asm", program));
+    window->Assemble();
+    window->View_List_File();
+    window->New_File();
+    box().setPlainText("  .ORG $4000\n  NOP\n  .END");
+    beeps = 0;
+    dialogs.answer_file(file("next.asm"));
+    window->Assemble();
+    EXPECT_TRUE(dialogs.message_boxes.empty());
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(window->source_path(), file("next.asm"));
+    EXPECT_EQ(window->status_text(), " Your file was assembled without error!");
+    EXPECT_TRUE(QFileInfo::exists(file("next.ram")));
+    EXPECT_EQ(dialogs.file_dialogs.back().kind, FileDialogKind::save);
+}
+
 TEST_F(Assembling, ACancelledSaveAssemblesNothing) {
     box().setPlainText("  NOP");
     dialogs.cancel_file();
