@@ -5,6 +5,7 @@
 #include "common/file_paths.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/save_question.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +49,7 @@ void Form1::Init_Editor() {
     QFont font("Courier New", 12);
     font.setStyleHint(QFont::TypeWriter);
     box_->setCurrentFont(font);
+    box_->document()->setModified(false);
     file_is_named_ = 0;
     source_path_.clear();
     listing_path_.clear();
@@ -56,12 +58,23 @@ void Form1::Init_Editor() {
     set_status(" ");
 }
 
-void Form1::New_File() { Init_Editor(); }
+void Form1::New_File() {
+    if (!may_drop_text(new_file_question)) return;
+    Init_Editor();
+}
+
+bool Form1::may_drop_text(const char* question) {
+    if (!box_->document()->isModified()) return true;
+    // Yes goes on only when the text was saved: a cancelled Save As leaves it changed.
+    return ask_to_save_first(question, mb::yes_no_cancel | mb::question, std::nullopt,
+                             [this] { return Save_File() && !box_->document()->isModified(); });
+}
 
 bool Form1::load_into_box(const QString& path) {
     const std::optional<QString> text = read_text(path);
     if (!text) return false;
     box_->setPlainText(*text);
+    box_->document()->setModified(false);
     return true;
 }
 
@@ -74,7 +87,9 @@ bool Form1::write_box_to(const QString& path) {
     const QByteArray bytes = text.toLatin1();
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
-    return written && file.error() == QFileDevice::NoError;
+    if (!written || file.error() != QFileDevice::NoError) return false;
+    box_->document()->setModified(false);
+    return true;
 }
 
 // The text as the user sees it: the document's own plain text would turn a no-break space
@@ -91,6 +106,7 @@ void Form1::report_unreadable(const QString& path) { message_box(" I can not ope
 void Form1::report_unwritable(const QString& path) { message_box(" I can not save the file :" + path, mb::exclamation); }
 
 void Form1::Open_File() {
+    if (!may_drop_text(new_file_question)) return;
     const std::optional<QString> chosen = ask_open_file();
     if (!chosen || chosen->isEmpty()) return;
     if (!load_into_box(*chosen)) {

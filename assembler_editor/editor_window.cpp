@@ -214,9 +214,19 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // Closing ends the program without a question about unsaved text.
+    // Exit comes here too: one question about a changed text, then the program ends.
+    if (!may_drop_text(exit_question)) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QApplication::quit();
+}
+
+void Form1::keeping_saved_state(const std::function<void()>& edit) {
+    const bool modified = box_->document()->isModified();
+    edit();
+    box_->document()->setModified(modified);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -233,7 +243,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::toolbar_clicked(const QString& key) {
     const std::pair<const char*, std::function<void()>> commands[] = {
-        {"New", [this] { Init_Editor(); }},
+        {"New", [this] { New_File(); }},  // Init_Editor after the save question
         {"Open", [this] { Open_File(); }},
         {"Save", [this] { Save_File(); }},
         {"Assemble", [this] { Assemble(); }},
