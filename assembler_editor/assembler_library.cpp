@@ -7,11 +7,6 @@
 
 namespace ondrakite {
 
-namespace {
-// Room left after the name, so that a library may hand back a longer path.
-constexpr qsizetype spare_path_bytes = 4096;
-}  // namespace
-
 AssemblerLibrary::AssemblerLibrary(const QString& program_folder)
     : path_(QDir(program_folder).absoluteFilePath(asm_library_file)) {}
 
@@ -38,10 +33,11 @@ bool AssemblerLibrary::load() {
 ParseOutputs AssemblerLibrary::parse(QString& source_path) {
     ParseOutputs out;
     const QByteArray name = QFile::encodeName(source_path);
-    std::vector<char> buffer(static_cast<std::size_t>(name.size() + spare_path_bytes), '\0');
+    // The path with the spare room the contract promises, so that a library may hand back a
+    // longer one.
+    std::vector<char> buffer(static_cast<std::size_t>(name.size() + asm_path_spare_bytes + 1), '\0');
     std::copy(name.begin(), name.end(), buffer.begin());
-    out.result = parse_(buffer.data(), static_cast<int32_t>(buffer.size()), &out.line, &out.code, &out.third,
-                        &out.fourth, &out.fifth);
+    out.result = parse_(buffer.data(), &out.line, &out.code, &out.third, &out.fourth, &out.fifth);
     buffer.back() = '\0';
     source_path = QFile::decodeName(buffer.data());
     return out;

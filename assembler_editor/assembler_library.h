@@ -30,7 +30,7 @@ public:
     bool load();
     QString problem() const { return problem_; }
 
-    // Calls parse on the path (in the file system's encoding, in a buffer of known size) and
+    // Calls parse on the path (in the file system's encoding, with the contract's spare room) and
     // puts the text the library leaves in the buffer back into source_path. Needs load().
     ParseOutputs parse(QString& source_path);
 

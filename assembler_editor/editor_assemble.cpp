@@ -16,12 +16,15 @@ QString error_text(int32_t code) {
 }  // namespace
 
 void Form1::fixup_end() {
-    // Only a missing last line break is added; the text is otherwise left as it stands.
-    const QString text = box_->toPlainText();
+    // Only a missing last line break is added; the text is otherwise left as it stands. The
+    // break is the editor's, not the user's: it does not count as a change to save.
+    const QString text = box_text();
     if (text.isEmpty() || text.endsWith('\n')) return;
-    QTextCursor end(box_->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText("\n");
+    keeping_saved_state([this] {
+        QTextCursor end(box_->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText("\n");
+    });
 }
 
 void Form1::Assemble() {

@@ -5,6 +5,7 @@
 #include "common/file_paths.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/save_question.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,15 +25,15 @@ std::optional<QString> ask_open_file() {
     return show_open_dialog("Open", assembler_file_filter, ofn::file_must_exist | ofn::hide_read_only);
 }
 
-// The file's 8-bit text with its line ends as the box keeps them. Only a regular file is
-// opened: a FIFO would block the open until a writer came.
+// The file's 8-bit text, each byte one character, with its line ends as the box keeps them.
+// Only a regular file is opened: a FIFO would block the open until a writer came.
 std::optional<QString> read_text(const QString& path) {
     if (!names_regular_file(QFile::encodeName(path).toStdString())) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return std::nullopt;
-    QString text = QString::fromLocal8Bit(bytes);
+    QString text = QString::fromLatin1(bytes);
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
     return text;
@@ -48,31 +49,56 @@ void Form1::Init_Editor() {
     QFont font("Courier New", 12);
     font.setStyleHint(QFont::TypeWriter);
     box_->setCurrentFont(font);
+    box_->document()->setModified(false);
     file_is_named_ = 0;
     source_path_.clear();
     listing_path_.clear();
+    // A listing shown before belongs to no text now: the new one is untitled, not a listing.
+    saved_source_path_.clear();
     set_status(" ");
 }
 
-void Form1::New_File() { Init_Editor(); }
+void Form1::New_File() {
+    if (!may_drop_text(new_file_question)) return;
+    Init_Editor();
+}
+
+bool Form1::may_drop_text(const char* question) {
+    if (!box_->document()->isModified()) return true;
+    // Yes goes on only when the text was saved: a cancelled Save As leaves it changed.
+    return ask_to_save_first(question, mb::yes_no_cancel | mb::question, std::nullopt,
+                             [this] { return Save_File() && !box_->document()->isModified(); });
+}
 
 bool Form1::load_into_box(const QString& path) {
     const std::optional<QString> text = read_text(path);
     if (!text) return false;
     box_->setPlainText(*text);
+    box_->document()->setModified(false);
     return true;
 }
 
-// The box's text as plain text with CR LF line ends.
+// The box's text as plain text with CR LF line ends, each character one byte.
 bool Form1::write_box_to(const QString& path) {
-    QString text = box_->toPlainText();
+    QString text = box_text();
     text.replace('\n', "\r\n");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const QByteArray bytes = text.toLocal8Bit();
+    const QByteArray bytes = text.toLatin1();
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
-    return written && file.error() == QFileDevice::NoError;
+    if (!written || file.error() != QFileDevice::NoError) return false;
+    box_->document()->setModified(false);
+    return true;
+}
+
+// The text as the user sees it: the document's own plain text would turn a no-break space
+// ($A0) into a blank.
+QString Form1::box_text() const {
+    QString text = box_->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, '\n');
+    text.replace(QChar::LineSeparator, '\n');
+    return text;
 }
 
 void Form1::report_unreadable(const QString& path) { message_box(" I can not open the file :" + path, mb::exclamation); }
@@ -80,6 +106,7 @@ void Form1::report_unreadable(const QString& path) { message_box(" I can not ope
 void Form1::report_unwritable(const QString& path) { message_box(" I can not save the file :" + path, mb::exclamation); }
 
 void Form1::Open_File() {
+    if (!may_drop_text(new_file_question)) return;
     const std::optional<QString> chosen = ask_open_file();
     if (!chosen || chosen->isEmpty()) return;
     if (!load_into_box(*chosen)) {

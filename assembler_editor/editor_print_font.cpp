@@ -26,7 +26,8 @@ void Form1::Set_Font() {
     format.setFontItalic(dialog_font_.italic);
     format.setFontStrikeOut(dialog_font_.strikethrough);
     format.setFontUnderline(dialog_font_.underline);
-    box_->mergeCurrentCharFormat(format);
+    // The font is the box's look, never part of the saved text.
+    keeping_saved_state([&] { box_->mergeCurrentCharFormat(format); });
 }
 
 void Form1::Print_File() {

@@ -1,6 +1,7 @@
 #include "assembler_editor/editor_window.h"
 
 #include "assembler_editor/editor_strings.h"
+#include "platform/input_held_wait.h"
 #include "platform/keyboard_state.h"
 #include "platform/process.h"
 #include "platform/units.h"
@@ -64,7 +65,7 @@ QIcon font_picture() {
 }  // namespace
 
 EditorSetup default_editor_setup() {
-    return {QFileInfo(module_file_name()).absolutePath(), install_root(), [](int ms) { sleep_ms(ms); },
+    return {QFileInfo(module_file_name()).absolutePath(), install_root(), [](int ms) { wait_with_input_held(ms); },
             [] { QApplication::beep(); }};
 }
 
@@ -213,9 +214,19 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // Closing ends the program without a question about unsaved text.
+    // Exit comes here too: one question about a changed text, then the program ends.
+    if (!may_drop_text(exit_question)) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QApplication::quit();
+}
+
+void Form1::keeping_saved_state(const std::function<void()>& edit) {
+    const bool modified = box_->document()->isModified();
+    edit();
+    box_->document()->setModified(modified);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -232,7 +243,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::toolbar_clicked(const QString& key) {
     const std::pair<const char*, std::function<void()>> commands[] = {
-        {"New", [this] { Init_Editor(); }},
+        {"New", [this] { New_File(); }},  // Init_Editor after the save question
         {"Open", [this] { Open_File(); }},
         {"Save", [this] { Save_File(); }},
         {"Assemble", [this] { Assemble(); }},

@@ -22,6 +22,9 @@ inline constexpr char editor_caption[] = "Ondrakite Assembler Editor";
 inline constexpr char assembler_file_filter[] = "Assembler Files|*.asm|All files|*.*";
 inline constexpr int editor_major_version = 1;
 inline constexpr int editor_minor_version = 0;
+inline constexpr char new_file_question[] =
+    "I am about to open a new file. Do you want to save your source file first?";
+inline constexpr char exit_question[] = "Do you want to save your source file before you exit?";
 
 // What the window needs from outside; tests replace the waits and the beep.
 struct EditorSetup {
@@ -94,6 +97,13 @@ private:
     // A regular file by that name (in the file system's encoding).
     static bool exists(const QString& path);
     bool load_into_box(const QString& path);
+    QString box_text() const;
+    // Asks whether to save a text changed since it was last opened, saved or cleared; false
+    // when the command must stop (Cancel, or a save that did not happen).
+    bool may_drop_text(const char* question);
+    // Runs an edit of the box's look or of the editor's own that leaves the text's saved
+    // state as it was.
+    void keeping_saved_state(const std::function<void()>& edit);
     bool write_box_to(const QString& path);
     void report_unreadable(const QString& path);
     void report_unwritable(const QString& path);

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 #include <filesystem>
 #include <system_error>
 
@@ -25,10 +24,5 @@ QString install_root_of(const QString& program_path) {
 }
 
 QString install_root() { return install_root_of(module_file_name()); }
-
-void sleep_ms(int milliseconds) {
-    if (milliseconds > 0)
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
-}
 
 }  // namespace ondrakite

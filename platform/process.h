@@ -13,7 +13,4 @@ QString install_root_of(const QString& program_path);
 // install_root_of(module_file_name()).
 QString install_root();
 
-// Blocks the calling thread; no events run meanwhile.
-void sleep_ms(int milliseconds);
-
 }  // namespace ondrakite

@@ -1,5 +1,6 @@
 #include "platform/sound.h"
 
+#include "platform/input_held_wait.h"
 #include "platform/wave_header.h"
 #include <QAudioSink>
 #include <QBuffer>
@@ -86,18 +87,14 @@ private:
     // The end is not reported without a working device, so the wait is bounded by the
     // sound's length. The user's input waits meanwhile, as with a synchronous sound.
     void wait_for_end(QAudioSink* sink, std::chrono::milliseconds length) {
-        QEventLoop loop;
-        QTimer bound;
-        bound.setSingleShot(true);
-        QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-        QObject::connect(sink, &QAudioSink::stateChanged, &loop, [&loop](QAudio::State state) {
-            if (state != QAudio::ActiveState)
-                loop.quit();
-        });
-        QObject::connect(sink, &QObject::destroyed, &loop, &QEventLoop::quit);
-        bound.start(static_cast<int>(length.count()) + 200);
         if (sink->state() == QAudio::ActiveState)
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+            wait_with_input_held(static_cast<int>(length.count()) + 200, [sink](QEventLoop& loop) {
+                QObject::connect(sink, &QAudioSink::stateChanged, &loop, [&loop](QAudio::State state) {
+                    if (state != QAudio::ActiveState)
+                        loop.quit();
+                });
+                QObject::connect(sink, &QObject::destroyed, &loop, &QEventLoop::quit);
+            });
         if (sink_.get() == sink)
             stop();
     }

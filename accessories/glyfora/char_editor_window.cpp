@@ -5,6 +5,7 @@
 #include "platform/component_registry.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/save_question.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -167,8 +168,8 @@ void CharEditorWindow::redraw() {
 
 bool CharEditorWindow::offer_to_save(const QString& question, const QString& title) {
     if (!editor_.modified()) return true;
-    if (message_box(question, mb::yes_no | mb::critical | mb::default_button2, title) != id_yes) return true;
-    return save_jedec_file();
+    return ask_to_save_first(question, mb::yes_no | mb::critical | mb::default_button2, title,
+                             [this] { return save_jedec_file(); });
 }
 
 void CharEditorWindow::new_jedec_file() {

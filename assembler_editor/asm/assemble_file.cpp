@@ -33,6 +33,12 @@ bool write_whole_file(const std::string& path, const std::string& text) {
     return !out.fail();
 }
 
+// Whether the output would land on the source itself: the same file, by any name or link.
+bool same_file(const std::string& output, const std::string& source) {
+    std::error_code error;
+    return std::filesystem::equivalent(output, source, error);
+}
+
 int32_t clamp32(std::size_t value) {
     return value > INT32_MAX ? INT32_MAX : static_cast<int32_t>(value);
 }
@@ -62,10 +68,13 @@ FileOutcome assemble_file(const std::string& source_path) {
         note = "Module " + std::filesystem::path(module_path).filename().string() + ": " +
                hex4(image.start_address) + "-" + hex4(image.end_address);
     }
-    const bool listed = write_whole_file(listing_path_of(source_path), format_listing(assembly, source_name, note));
+    // No output is ever written over the source it comes from.
+    const std::string listing_path = listing_path_of(source_path);
+    const bool listed = !same_file(listing_path, source_path) &&
+                        write_whole_file(listing_path, format_listing(assembly, source_name, note));
     if (assembly.error != 0) return outcome;
     if (!listed) return {asm_cannot_open_listing, 0, 0, 0};
-    if (module_wanted && !write_memory_image_file(module_path, image))
+    if (module_wanted && (same_file(module_path, source_path) || !write_memory_image_file(module_path, image)))
         return {asm_cannot_open_output, 0, 0, 0};
     return outcome;
 }

@@ -13,7 +13,8 @@ struct FileOutcome {
 };
 
 // Reads the source, assembles it and writes the listing beside it (always, when it can), then
-// the module (only when the source has no error and holds code).
+// the module (only when the source has no error and holds code). An output that is the source
+// file itself is never written: error 24 for the listing, 25 for the module.
 FileOutcome assemble_file(const std::string& source_path);
 
 }  // namespace ondrakite::assembler

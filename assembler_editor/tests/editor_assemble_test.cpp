@@ -2,6 +2,9 @@
 #include "assembler_editor/tests/editor_fixture.h"
 
 #include <QFileInfo>
+#include <QLabel>
+
+#include "platform/tests/painted_texts.h"
 
 namespace ondrakite {
 namespace {
@@ -85,6 +88,24 @@ TEST_F(Assembling, AnUntitledTextIsSavedFirst) {
     EXPECT_TRUE(window->view_listing_item().isEnabled());
 }
 
+// A listing shown before New belongs to no text any more: the new text takes the untitled road.
+TEST_F(Assembling, AnUntitledTextAfterTheListingIsSavedAndAssembled) {
+    open(write("prog.asm", program));
+    window->Assemble();
+    window->View_List_File();
+    window->New_File();
+    box().setPlainText("  .ORG $4000\n  NOP\n  .END");
+    beeps = 0;
+    dialogs.answer_file(file("next.asm"));
+    window->Assemble();
+    EXPECT_TRUE(dialogs.message_boxes.empty());
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(window->source_path(), file("next.asm"));
+    EXPECT_EQ(window->status_text(), " Your file was assembled without error!");
+    EXPECT_TRUE(QFileInfo::exists(file("next.ram")));
+    EXPECT_EQ(dialogs.file_dialogs.back().kind, FileDialogKind::save);
+}
+
 TEST_F(Assembling, ACancelledSaveAssemblesNothing) {
     box().setPlainText("  NOP");
     dialogs.cancel_file();
@@ -101,6 +122,21 @@ TEST_F(Assembling, AFailedSaveStopsTheAssembly) {
     ASSERT_EQ(dialogs.message_boxes.size(), 1u);
     EXPECT_EQ(window->status_text(), " ");
     EXPECT_EQ(window->source_path(), "");
+}
+
+// The real waits: the status line is painted with each wait's text while it lasts.
+TEST_F(Assembling, TheWaitsShowTheirStatusTexts) {
+    EditorSetup setup = setup_with(testing::build_root() + "/bin");
+    setup.pause = default_editor_setup().pause;
+    window = std::make_unique<Form1>(setup);
+    window->show();
+    open(write("prog.asm", program));
+    auto* status = window->findChild<QLabel*>("status_text");
+    ASSERT_NE(status, nullptr);
+    testing_support::PaintedTexts painted(*status);
+    window->Assemble();
+    EXPECT_TRUE(painted.painted("I am assembling your source file...."));
+    EXPECT_TRUE(painted.painted("Save open file to the disc"));
 }
 
 TEST_F(Assembling, AMissingLibraryIsNamed) {

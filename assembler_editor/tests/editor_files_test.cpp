@@ -162,3 +162,44 @@ TEST_F(Files, NewEmptiesTheTextAndForgetsTheFile) {
 
 }  // namespace
 }  // namespace ondrakite
+
+namespace ondrakite {
+namespace {
+
+// Every byte value but NUL, 16 to a line; CR and LF appear as the line ends.
+QByteArray every_byte_value() {
+    QByteArray bytes;
+    int on_line = 0;
+    for (int value = 1; value <= 255; ++value) {
+        if (value == '\r' || value == '\n') continue;
+        bytes += static_cast<char>(value);
+        if (++on_line == 16) {
+            bytes += "\r\n";
+            on_line = 0;
+        }
+    }
+    return bytes + "\r\n";
+}
+
+using EightBitText = testing::EditorTest;
+
+TEST_F(EightBitText, OpenAndSaveKeepEveryByte) {
+    const QByteArray bytes = every_byte_value();
+    const QString source = write("all.asm", bytes);
+    open(source);
+    EXPECT_TRUE(text().contains(QString::fromUtf8("\xC3\xA9")));  // $E9 is one character, é
+    EXPECT_TRUE(window->Save_File());
+    EXPECT_EQ(read(source).toHex(' '), bytes.toHex(' '));
+}
+
+TEST_F(EightBitText, InsertFileAndSaveAsKeepEveryByte) {
+    const QByteArray bytes = every_byte_value();
+    dialogs.answer_file(write("part.asm", bytes));
+    window->Insert_File();
+    dialogs.answer_file(file("whole.asm"));
+    EXPECT_TRUE(window->Save_File_As());
+    EXPECT_EQ(read(file("whole.asm")).toHex(' '), bytes.toHex(' '));
+}
+
+}  // namespace
+}  // namespace ondrakite

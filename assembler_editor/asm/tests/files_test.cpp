@@ -35,9 +35,8 @@ protected:
     Outputs parse(const std::string& path) {
         Outputs out;
         std::vector<char> buffer(path.begin(), path.end());
-        buffer.resize(path.size() + 260, '\0');
-        out.result = parse_(buffer.data(), static_cast<int32_t>(buffer.size()), &out.line, &out.code, &out.line_end,
-                            &out.error, &out.line_start);
+        buffer.resize(path.size() + 1 + asm_path_spare_bytes, '\0');
+        out.result = parse_(buffer.data(), &out.line, &out.code, &out.line_end, &out.error, &out.line_start);
         out.path_after = buffer.data();
         return out;
     }
@@ -126,11 +125,43 @@ TEST_F(ParseEntry, FileErrors) {
     EXPECT_EQ(parse(folder.write("b.asm", program)).code, 25);
     EXPECT_TRUE(std::filesystem::exists(folder.file("b.lst")));
 
-    // A buffer with no terminator inside its size is refused.
-    char unterminated[4] = {'a', 'b', 'c', 'd'};
+    // No path at all: 23, every output set.
     int32_t line = 9, code = 9, a = 9, b = 9, c = 9;
-    EXPECT_EQ(parse_(unterminated, 4, &line, &code, &a, &b, &c), 23);
+    EXPECT_EQ(parse_(nullptr, &line, &code, &a, &b, &c), 23);
     EXPECT_EQ(line, 0);
+    EXPECT_EQ(code, 23);
+}
+
+// A source named like its own listing or module: the output is refused and the source kept.
+struct OutputOverSource {
+    const char* name;
+    const char* origin;
+    int32_t code;
+};
+
+const OutputOverSource outputs_over_source[] = {
+    {"src.lst", ".ORG $4000", 24},
+    {"src2.ram", ".ORG $4000", 25},
+    {"src3.rom", ".ORG $1000", 25},
+};
+
+TEST_F(ParseEntry, NoOutputIsWrittenOverItsSource) {
+    ASSERT_NE(parse_, nullptr);
+    for (const OutputOverSource& c : outputs_over_source) {
+        const std::string text = source({c.origin, " NOP", ".END"});
+        const std::string path = folder.write(c.name, text);
+        const Outputs out = parse(path);
+        EXPECT_EQ(out.code, c.code) << c.name;
+        EXPECT_EQ(out.line, 0) << c.name;
+        EXPECT_EQ(TempFolder::read(path), text) << c.name;
+    }
+    // The same file under another name: a listing that is a link to the source.
+    const std::string text = source({".ORG $4000", " NOP", ".END"});
+    const std::string path = folder.write("real.asm", text);
+    std::filesystem::create_symlink(path, folder.file("real.lst"));
+    EXPECT_EQ(parse(path).code, 24);
+    EXPECT_EQ(TempFolder::read(path), text);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("real.ram")));
 }
 
 TEST(OutputPaths, TheStemKeepsItsFolders) {
