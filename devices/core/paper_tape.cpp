@@ -76,9 +76,11 @@ void PaperTape::trap_paper_tape_calls() {
     } else {
         return;
     }
+    // The power switched off during the operation (the program quitting) leaves the machine
+    // as the power-off made it.
+    if (machine_.power_on != 1) return;
     cpu.program_counter = 0;
-    // Power switched off during the operation keeps its mode.
-    if (machine_.power_on == 1) machine_.machine_mode = MachineMode::reset;
+    machine_.machine_mode = MachineMode::reset;
 }
 
 // A cancelled dialog names no tape, so nothing is punched over an older file.
@@ -98,6 +100,14 @@ void PaperTape::sounded_frame(int frame, int milliseconds) {
     show_frames({frame}, milliseconds);
 }
 
+// Where the transfer starts: with the power gone there is no memory to punch or to load into,
+// so the operation ends there and the old tape stays whole.
+bool PaperTape::powered_off_during_run_in() {
+    if (machine_.power_on == 1) return false;
+    label_.clear();
+    return true;
+}
+
 void PaperTape::write_paper_tape() {
     if (!names_a_tape(label_)) {
         mechanism_.show_message(tape_no_label_text, tape_write_error_title);
@@ -107,6 +117,7 @@ void PaperTape::write_paper_tape() {
     show_frames({400, 420, 430, 440, 450, 460, 470}, 100);
     sounded_frame(480, 100);
     sounded_frame(490, 100);
+    if (powered_off_during_run_in()) return;
 
     if (!punch_tape_file(label_, punched_tape_image(machine_, label_))) {
         mechanism_.show_message(std::string(tape_not_written_text) + label_, tape_write_error_title);
@@ -138,6 +149,7 @@ void PaperTape::read_paper_tape() {
     show_frames({410, 420, 430, 440, 450}, 100);
     mechanism_.play_tape_sound();
     show_frames({460, 470}, 100);
+    if (powered_off_during_run_in()) return;
 
     // Read and checked whole before anything is stored.
     MemoryImageFile tape;
