@@ -100,9 +100,9 @@ void PaperTape::sounded_frame(int frame, int milliseconds) {
     show_frames({frame}, milliseconds);
 }
 
-// Where the transfer starts: with the power gone there is no memory to punch or to load into,
-// so the operation ends there and the old tape stays whole.
-bool PaperTape::powered_off_during_run_in() {
+// The sounds let events run, so the power lever may act during the operation: with the power
+// gone there is no memory to punch, to load into or to report on, and the operation ends.
+bool PaperTape::power_went_off() {
     if (machine_.power_on == 1) return false;
     label_.clear();
     return true;
@@ -117,7 +117,7 @@ void PaperTape::write_paper_tape() {
     show_frames({400, 420, 430, 440, 450, 460, 470}, 100);
     sounded_frame(480, 100);
     sounded_frame(490, 100);
-    if (powered_off_during_run_in()) return;
+    if (power_went_off()) return;
 
     if (!punch_tape_file(label_, punched_tape_image(machine_, label_))) {
         mechanism_.show_message(std::string(tape_not_written_text) + label_, tape_write_error_title);
@@ -149,7 +149,7 @@ void PaperTape::read_paper_tape() {
     show_frames({410, 420, 430, 440, 450}, 100);
     mechanism_.play_tape_sound();
     show_frames({460, 470}, 100);
-    if (powered_off_during_run_in()) return;
+    if (power_went_off()) return;
 
     // Read and checked whole before anything is stored.
     MemoryImageFile tape;
@@ -165,6 +165,7 @@ void PaperTape::read_paper_tape() {
     sounded_frame(310, 60);
     show_frames({530}, 100);
     show_frames({540}, 130);
+    if (power_went_off()) return;
     mechanism_.show_message(tape_loaded_text(tape.values.size(), tape.start_address), tape_reader_title);
     label_.clear();
 }

@@ -66,7 +66,7 @@ private:
     void read_paper_tape();
     void show_frames(std::initializer_list<int> frames, int milliseconds);
     void sounded_frame(int frame, int milliseconds);
-    bool powered_off_during_run_in();
+    bool power_went_off();
 
     Machine& machine_;
     PaperTapeMechanism& mechanism_;

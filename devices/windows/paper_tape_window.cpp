@@ -84,8 +84,8 @@ void PaperTapeWindow::show_frame(int picture_id) {
     picture1_->set_picture(picture_id);
 }
 
-// The tape's pauses block the machine: a press of the power lever or a key waits for the
-// end of the operation instead of switching the power off under the punch.
+// The tape's pauses block the machine as a plain wait would: user input waits, while paints,
+// timers and a quit still run.
 void PaperTapeWindow::pause(int milliseconds) {
     context_.hooks.pause_with_events(milliseconds * context_.tape_pause_percent / 100,
                                      QtEngineHooks::PauseInput::held);

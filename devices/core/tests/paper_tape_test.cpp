@@ -242,19 +242,25 @@ TEST_F(PaperTapeTrap, ALabelWithALineBreakStillMakesAReadableTape) {
     EXPECT_EQ(image.values.size(), 512u);
 }
 
-// The power switched off during the run-in, up to the pause before the transfer: nothing is
-// punched over the old tape and nothing is loaded or reported; the machine stays as the
+// The power switched off during the operation (a sound lets the lever act): off before the
+// transfer, nothing is punched over the old tape and nothing is loaded; off during the
+// read-out, the load is gone with the memory and not reported. The machine stays as the
 // power-off left it.
-TEST_F(PaperTapeTrap, APowerOffBeforeTheTransferPunchesAndLoadsNothing) {
-    struct Case { const char* name; int32_t entry; int last_run_in_pause; };
-    const Case cases[] = {{"punch", paper_tape_punch_entry, 9}, {"read", paper_tape_read_entry, 7}};
+TEST_F(PaperTapeTrap, APowerOffDuringTheOperationPunchesLoadsAndReportsNothing) {
+    struct Case { const char* name; int32_t entry; int first_off; int last_off; int pauses; };
+    const Case cases[] = {
+        {"punch run-in", paper_tape_punch_entry, 1, 9, 9},
+        {"read run-in", paper_tape_read_entry, 1, 7, 7},
+        {"read-out", paper_tape_read_entry, 8, 20, 20},
+    };
     for (const Case& c : cases) {
-        for (int off_at = 1; off_at <= c.last_run_in_pause; ++off_at) {
-            SCOPED_TRACE(std::string(c.name) + " off at pause " + std::to_string(off_at));
+        for (int off_at = c.first_off; off_at <= c.last_off; ++off_at) {
+            SCOPED_TRACE(std::string(c.name) + ", off at pause " + std::to_string(off_at));
             machine.power_on = 1;
             for (int32_t address = 0x4000; address <= 0x41FF; ++address)
                 machine.memory_cells[address].cell_value = address & 0xFF;
             const std::string old = folder.write("old.pta", "keep me");
+            mechanism = {};
             const std::string tape_path = punch("full.pta");
             mechanism = {};
             mechanism.punch_answer = old;
@@ -269,7 +275,7 @@ TEST_F(PaperTapeTrap, APowerOffBeforeTheTransferPunchesAndLoadsNothing) {
             EXPECT_EQ(TempFolder::read(old), "keep me");
             EXPECT_FALSE(std::filesystem::exists(old + ".punching"));
             EXPECT_TRUE(mechanism.messages.empty());
-            EXPECT_EQ(mechanism.pauses, c.last_run_in_pause);
+            EXPECT_EQ(mechanism.pauses, c.pauses);
             EXPECT_EQ(machine.power_on, 0);
             EXPECT_EQ(machine.machine_mode, MachineMode::power_off);
             EXPECT_EQ(machine.cpu.program_counter, c.entry);

@@ -119,9 +119,9 @@ TEST_F(PaperTapeWindowTest, ACloseDuringTheOperationWaitsForItsEnd) {
     EXPECT_EQ(dialogs.file_dialogs.size(), 1u);
 }
 
-// The power lever thrown while the tape runs in (as a timer throws it: the user's own press
-// waits for the operation's end): the old tape stays whole, nothing is loaded or reported,
-// and the machine is as the power-off left it.
+// The power lever thrown while the tape runs in (by a timer here: a press waits through the
+// pauses, but a sound's pass of events may take it): the old tape stays whole, nothing is
+// loaded or reported, and the machine is as the power-off left it.
 TEST_F(PaperTapeWindowTest, APowerOffDuringTheRunInPunchesAndLoadsNothing) {
     open_tape();
     SwitchPanel* panel = power_on_switch_panel();
