@@ -76,8 +76,7 @@ void PaperTape::trap_paper_tape_calls() {
     } else {
         return;
     }
-    // The power switched off during the operation (the program quitting) leaves the machine
-    // as the power-off made it.
+    // A power-off during the operation leaves the machine as it made it.
     if (machine_.power_on != 1) return;
     cpu.program_counter = 0;
     machine_.machine_mode = MachineMode::reset;
