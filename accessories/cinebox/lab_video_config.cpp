@@ -4,6 +4,7 @@
 #include "platform/file_names.h"
 #include "platform/profile.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -52,9 +53,7 @@ std::optional<QString> lab_clip_path(const QString& theatre_folder, const QStrin
     const QStringList parts = clip.split(QRegularExpression(R"([/\\])"), Qt::SkipEmptyParts);
     if (parts.isEmpty() || parts.contains(".."))
         return std::nullopt;
-    QString path = find_file_no_case(theatre_folder, lab_name);
-    for (const QString& part : parts) path = find_file_no_case(path, part);
-    return path;
+    return resolve_path_no_case(QDir::cleanPath(theatre_folder + u'/' + lab_name + u'/' + parts.join(u'/')));
 }
 
 }  // namespace ondrakite

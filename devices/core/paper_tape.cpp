@@ -76,9 +76,10 @@ void PaperTape::trap_paper_tape_calls() {
     } else {
         return;
     }
+    // A power-off during the operation leaves the machine as it made it.
+    if (machine_.power_on != 1) return;
     cpu.program_counter = 0;
-    // Power switched off during the operation keeps its mode.
-    if (machine_.power_on == 1) machine_.machine_mode = MachineMode::reset;
+    machine_.machine_mode = MachineMode::reset;
 }
 
 // A cancelled dialog names no tape, so nothing is punched over an older file.
@@ -98,6 +99,14 @@ void PaperTape::sounded_frame(int frame, int milliseconds) {
     show_frames({frame}, milliseconds);
 }
 
+// The sounds let events run, so the power lever may act during the operation: with the power
+// gone there is no memory to punch, to load into or to report on, and the operation ends.
+bool PaperTape::power_went_off() {
+    if (machine_.power_on == 1) return false;
+    label_.clear();
+    return true;
+}
+
 void PaperTape::write_paper_tape() {
     if (!names_a_tape(label_)) {
         mechanism_.show_message(tape_no_label_text, tape_write_error_title);
@@ -107,6 +116,7 @@ void PaperTape::write_paper_tape() {
     show_frames({400, 420, 430, 440, 450, 460, 470}, 100);
     sounded_frame(480, 100);
     sounded_frame(490, 100);
+    if (power_went_off()) return;
 
     if (!punch_tape_file(label_, punched_tape_image(machine_, label_))) {
         mechanism_.show_message(std::string(tape_not_written_text) + label_, tape_write_error_title);
@@ -138,6 +148,7 @@ void PaperTape::read_paper_tape() {
     show_frames({410, 420, 430, 440, 450}, 100);
     mechanism_.play_tape_sound();
     show_frames({460, 470}, 100);
+    if (power_went_off()) return;
 
     // Read and checked whole before anything is stored.
     MemoryImageFile tape;
@@ -153,6 +164,7 @@ void PaperTape::read_paper_tape() {
     sounded_frame(310, 60);
     show_frames({530}, 100);
     show_frames({540}, 130);
+    if (power_went_off()) return;
     mechanism_.show_message(tape_loaded_text(tape.values.size(), tape.start_address), tape_reader_title);
     label_.clear();
 }

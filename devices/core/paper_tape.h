@@ -28,7 +28,7 @@ public:
     virtual std::optional<std::string> choose_tape_to_punch() = 0;
     virtual std::optional<std::string> choose_tape_to_read() = 0;
     virtual void show_frame(int picture_id) = 0;
-    // Blocks the machine; the window's events run meanwhile.
+    // Blocks the machine; paints and timers run meanwhile, user input waits for its end.
     virtual void pause(int milliseconds) = 0;
     virtual void play_tape_sound() = 0;
     // An information box with an OK button.
@@ -66,6 +66,7 @@ private:
     void read_paper_tape();
     void show_frames(std::initializer_list<int> frames, int milliseconds);
     void sounded_frame(int frame, int milliseconds);
+    bool power_went_off();
 
     Machine& machine_;
     PaperTapeMechanism& mechanism_;

@@ -84,8 +84,11 @@ void PaperTapeWindow::show_frame(int picture_id) {
     picture1_->set_picture(picture_id);
 }
 
+// The tape's pauses block the machine as a plain wait would: user input waits, while paints,
+// timers and a quit still run.
 void PaperTapeWindow::pause(int milliseconds) {
-    context_.hooks.pause_with_events(milliseconds * context_.tape_pause_percent / 100);
+    context_.hooks.pause_with_events(milliseconds * context_.tape_pause_percent / 100,
+                                     QtEngineHooks::PauseInput::held);
 }
 
 void PaperTapeWindow::play_tape_sound() { context_.hooks.play_tape_sound(); }

@@ -65,12 +65,12 @@ void QtEngineHooks::request_quit() {
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
 }
 
-void QtEngineHooks::pause_with_events(int milliseconds) {
+void QtEngineHooks::pause_with_events(int milliseconds, PauseInput input) {
     if (quitting_) return;
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     pauses_.push_back(&loop);
-    loop.exec();
+    loop.exec(input == PauseInput::held ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
     pauses_.erase(std::find(pauses_.begin(), pauses_.end(), &loop));
 }
 

@@ -46,9 +46,11 @@ public:
     void request_quit();
     bool quitting() const { return quitting_; }
 
-    // A pause of a panel sequence: events run meanwhile, without spinning; it ends early
-    // when the program quits.
-    void pause_with_events(int milliseconds);
+    // A pause of a panel or device sequence: events run meanwhile, without spinning; it ends
+    // early when the program quits. Held user input waits for the end of the pause (paints
+    // and timers still run), so that a press cannot act in the middle of the sequence.
+    enum class PauseInput { runs, held };
+    void pause_with_events(int milliseconds, PauseInput input = PauseInput::runs);
 
     // The windows of this folder.
     void set_switch_panel(SwitchPanel* panel);

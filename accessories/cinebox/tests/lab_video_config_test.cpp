@@ -59,6 +59,38 @@ TEST(LabVideoConfig, ClipsStayInsideTheLabsFolder) {
     EXPECT_TRUE(is_plain_lab_name("Lab One"));
 }
 
+// `cinebox LAB1` with the folder lab1: the folders of the lab and of the clip match without
+// regard to case, as the clip's own name does; a folder that is missing still fails.
+TEST(LabVideoConfig, TheLabsFoldersMatchWithoutRegardToCase) {
+    QTemporaryDir dir;
+    const QString theatre = dir.filePath("Theatre");
+    QDir().mkpath(theatre + "/lab1/Part 2");
+    for (const char* clip : {"/lab1/intro.avi", "/lab1/Part 2/Outro.avi"}) {
+        QFile file(theatre + clip);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char* lab;
+        const char* clip;
+        const char* found;
+        bool exists;
+    } cases[] = {
+        {"LAB1", "intro.avi", "/lab1/intro.avi", true},
+        {"Lab1", "PART 2/outro.AVI", "/lab1/Part 2/Outro.avi", true},
+        {"lab1", "part 2\\OUTRO.avi", "/lab1/Part 2/Outro.avi", true},
+        {"LAB2", "intro.avi", "/LAB2/intro.avi", false},
+        {"LAB1", "Part 3/outro.avi", "/lab1/Part 3/outro.avi", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clip);
+        const QString path = lab_clip_path(theatre, c.lab, c.clip).value_or("none");
+        EXPECT_EQ(path.toStdString(), (theatre + c.found).toStdString());
+        EXPECT_EQ(QFile::exists(path), c.exists);
+    }
+    EXPECT_EQ(lab_clip_path(dir.filePath("THEATRE"), "LAB1", "part 2/outro.avi").value_or("none").toStdString(),
+              (theatre + "/lab1/Part 2/Outro.avi").toStdString());
+}
+
 TEST(LabVideoConfig, TheInstallRootShipsTheSampleLab) {
     const QString root = qEnvironmentVariable("ONDRAKITE_BUILD_ROOT");
     const LabVideoConfig config = read_lab_video_config("lab1", root + "/config/mmc.cfg");

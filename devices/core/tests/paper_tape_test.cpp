@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "common/port_tables.h"
 #include "common/tests/temp_folder.h"
 #include "devices/core/port_tables.h"
 #include "engine/core/machine.h"
+#include "engine/core/power_images.h"
+#include "engine/core/testing/recording_hooks.h"
 
 namespace ondrakite {
 namespace {
@@ -21,7 +24,10 @@ public:
     std::optional<std::string> choose_tape_to_punch() override { return take(punch_answer, "save"); }
     std::optional<std::string> choose_tape_to_read() override { return take(read_answer, "open"); }
     void show_frame(int picture_id) override { frames.push_back(picture_id); }
-    void pause(int milliseconds) override { paused_ms += milliseconds; }
+    void pause(int milliseconds) override {
+        paused_ms += milliseconds;
+        if (during_pause) during_pause(++pauses);
+    }
     void play_tape_sound() override { ++sounds; }
     void show_message(std::string_view text, std::string_view title) override {
         messages.push_back({std::string(title), std::string(text)});
@@ -33,6 +39,8 @@ public:
     std::vector<std::string> dialogs;
     std::vector<int> frames;
     int paused_ms = 0;
+    int pauses = 0;
+    std::function<void(int pause)> during_pause;  // what the window's events do meanwhile
     int sounds = 0;
     int refreshes = 0;
     std::vector<std::pair<std::string, std::string>> messages;  // title, text
@@ -63,6 +71,13 @@ protected:
     void expect_reset() const {
         EXPECT_EQ(machine.cpu.program_counter, 0);
         EXPECT_EQ(machine.machine_mode, MachineMode::reset);
+    }
+    // The power lever's off: the mode, then the powered-down memory.
+    void switch_power_off() {
+        machine.power_on = 0;
+        machine.machine_mode = MachineMode::power_off;
+        RecordingHooks hooks(machine);
+        power_down_memory(machine, hooks);
     }
     std::string punch(const std::string& name) {
         mechanism.punch_answer = folder.file(name);
@@ -225,6 +240,50 @@ TEST_F(PaperTapeTrap, ALabelWithALineBreakStillMakesAReadableTape) {
     ASSERT_EQ(read_memory_image_file(path, image), ImageFileStatus::loaded);
     EXPECT_EQ(image.tag, "Paper Tape File " + folder.file("odd?name.pta"));
     EXPECT_EQ(image.values.size(), 512u);
+}
+
+// The power switched off during the operation (a sound lets the lever act): off before the
+// transfer, nothing is punched over the old tape and nothing is loaded; off during the
+// read-out, the load is gone with the memory and not reported. The machine stays as the
+// power-off left it.
+TEST_F(PaperTapeTrap, APowerOffDuringTheOperationPunchesLoadsAndReportsNothing) {
+    struct Case { const char* name; int32_t entry; int first_off; int last_off; int pauses; };
+    const Case cases[] = {
+        {"punch run-in", paper_tape_punch_entry, 1, 9, 9},
+        {"read run-in", paper_tape_read_entry, 1, 7, 7},
+        {"read-out", paper_tape_read_entry, 8, 20, 20},
+    };
+    for (const Case& c : cases) {
+        for (int off_at = c.first_off; off_at <= c.last_off; ++off_at) {
+            SCOPED_TRACE(std::string(c.name) + ", off at pause " + std::to_string(off_at));
+            machine.power_on = 1;
+            for (int32_t address = 0x4000; address <= 0x41FF; ++address)
+                machine.memory_cells[address].cell_value = address & 0xFF;
+            const std::string old = folder.write("old.pta", "keep me");
+            mechanism = {};
+            const std::string tape_path = punch("full.pta");
+            mechanism = {};
+            mechanism.punch_answer = old;
+            mechanism.read_answer = tape_path;
+            mechanism.during_pause = [&](int pause) {
+                if (pause == off_at) switch_power_off();
+            };
+            machine.cpu.program_counter = c.entry;
+            machine.machine_mode = MachineMode::run;
+            tape.trap_paper_tape_calls();
+
+            EXPECT_EQ(TempFolder::read(old), "keep me");
+            EXPECT_FALSE(std::filesystem::exists(old + ".punching"));
+            EXPECT_TRUE(mechanism.messages.empty());
+            EXPECT_EQ(mechanism.pauses, c.pauses);
+            EXPECT_EQ(machine.power_on, 0);
+            EXPECT_EQ(machine.machine_mode, MachineMode::power_off);
+            EXPECT_EQ(machine.cpu.program_counter, c.entry);
+            for (int32_t address : {0x4000, 0x4002, 0x41FF})
+                EXPECT_EQ(machine.memory_cells[address].cell_value, ram_unset_value) << address;
+            EXPECT_TRUE(tape.label().empty());
+        }
+    }
 }
 
 TEST_F(PaperTapeTrap, OnlyTheEntryPointsWithPowerAndTapeTrap) {

@@ -119,5 +119,51 @@ TEST_F(PaperTapeWindowTest, ACloseDuringTheOperationWaitsForItsEnd) {
     EXPECT_EQ(dialogs.file_dialogs.size(), 1u);
 }
 
+// The power lever thrown while the tape runs in (by a timer here: a press waits through the
+// pauses, but a sound's pass of events may take it): the old tape stays whole, nothing is
+// loaded or reported, and the machine is as the power-off left it.
+TEST_F(PaperTapeWindowTest, APowerOffDuringTheRunInPunchesAndLoadsNothing) {
+    open_tape();
+    SwitchPanel* panel = power_on_switch_panel();
+    const QString old = folder("data") + "/old.pta";
+    for (int32_t address = 0x4000; address <= 0x41FF; ++address) machine.memory_cells[address].cell_value = 0x5A;
+    dialogs.answer_file(folder("data") + "/full.pta");
+    trap_at(0x0030);
+    ASSERT_TRUE(QFile::copy(folder("data") + "/full.pta", old));
+    for (int32_t address = 0x4000; address <= 0x41FF; ++address) machine.memory_cells[address].cell_value = 7;
+
+    for (const int32_t entry : {0x0030, 0x0050}) {
+        SCOPED_TRACE(entry);
+        if (machine.power_on != 1) control(panel, "Power_Switch")->click();
+        QFile before(old);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray old_tape = before.readAll();
+        dialogs.answer_file(old);
+        when([] { return true; }, [&] { control(panel, "Power_Switch")->click(); });
+        trap_at(entry);
+        QFile after(old);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), old_tape);
+        EXPECT_TRUE(dialogs.message_boxes.empty());
+        EXPECT_EQ(machine.power_on, 0);
+        EXPECT_EQ(machine.machine_mode, MachineMode::power_off);
+        EXPECT_EQ(machine.cpu.program_counter, entry);
+        EXPECT_EQ(machine.memory_cells[0x41FF].cell_value, ram_unset_value);
+    }
+}
+
+// A quit in the run-in ends the pauses at once, and nothing is written over the tape.
+TEST_F(PaperTapeWindowTest, AQuitDuringTheRunInWritesNothing) {
+    open_tape();
+    power_on_bare();
+    devices.tape_pause_percent = 100'000;  // ended only by the quit
+    when([] { return true; }, [&] { hooks.request_quit(); });
+    dialogs.answer_file(folder("data") + "/quit.pta");
+    trap_at(0x0030);
+    EXPECT_FALSE(QFile::exists(folder("data") + "/quit.pta"));
+    EXPECT_TRUE(dialogs.message_boxes.empty());
+    EXPECT_EQ(machine.power_on, 0);
+}
+
 }  // namespace
 }  // namespace ondrakite
