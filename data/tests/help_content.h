@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 namespace ondrakite::help_content {
 
 inline const HelpFile& installed_help() {
@@ -95,6 +98,29 @@ inline QList<QStringList> table_rows(const HelpTopic& topic, const QString& firs
     EXPECT_FALSE(rows.isEmpty()) << "no table \"" << first_heading.toStdString() << "\" in "
                                  << topic.title.toStdString();
     return rows;
+}
+
+// "$90 $A5" as bytes.
+inline std::vector<int> bytes_of(const QString& cell) {
+    std::vector<int> bytes;
+    for (const QString& byte : cell.split(' ', Qt::SkipEmptyParts)) bytes.push_back(byte.mid(1).toInt(nullptr, 16));
+    return bytes;
+}
+
+// The rows "| $4000 | $90 $A5 | LDA #$A5 |" of a topic, as the bytes keyed in from each address.
+inline std::map<int, std::vector<int>> keyed_bytes(const HelpTopic& topic) {
+    std::map<int, std::vector<int>> keyed;
+    for (const QStringList& row : table_rows(topic, "address"))
+        if (row.value(0).startsWith('$') && row.value(1).startsWith('$'))
+            keyed[row.value(0).mid(1).toInt(nullptr, 16)] = bytes_of(row.value(1));
+    return keyed;
+}
+
+// The bytes of a topic's program table, one after another (the table's rows follow on).
+inline std::vector<int> program_bytes(const HelpTopic& topic) {
+    std::vector<int> program;
+    for (const auto& [address, bytes] : keyed_bytes(topic)) program.insert(program.end(), bytes.begin(), bytes.end());
+    return program;
 }
 
 }  // namespace ondrakite::help_content

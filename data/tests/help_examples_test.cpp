@@ -12,29 +12,12 @@
 #include "devices/core/terminal.h"
 #include "engine/core/tests/engine_fixture.h"
 
-#include <map>
 #include <set>
 
 using namespace ondrakite;
 using namespace ondrakite::help_content;
 
 namespace {
-
-// "$90 $A5" as bytes.
-std::vector<int> bytes_of(const QString& cell) {
-    std::vector<int> bytes;
-    for (const QString& byte : cell.split(' ', Qt::SkipEmptyParts)) bytes.push_back(byte.mid(1).toInt(nullptr, 16));
-    return bytes;
-}
-
-// The rows "| $4000 | $90 $A5 | LDA #$A5 |" of a topic, as the bytes keyed in from each address.
-std::map<int, std::vector<int>> keyed_bytes(const HelpTopic& topic) {
-    std::map<int, std::vector<int>> keyed;
-    for (const QStringList& row : table_rows(topic, "address"))
-        if (row.value(0).startsWith('$') && row.value(1).startsWith('$'))
-            keyed[row.value(0).mid(1).toInt(nullptr, 16)] = bytes_of(row.value(1));
-    return keyed;
-}
 
 std::vector<int> assembled_bytes(const assembler::Assembly& assembly, int from, std::size_t count) {
     std::vector<int> bytes;
@@ -84,11 +67,9 @@ TEST_F(HelpExample, TheAssemblyLanguageProgramAssemblesAndLightsTheLeds) {
     ASSERT_EQ(assembler::assemble_file(source).code, 0);
     MemoryImageFile module;
     ASSERT_EQ(read_memory_image_file(folder.file("leds.ram"), module), ImageFileStatus::loaded);
-    std::vector<int> first_program;
-    for (const auto& [address, bytes] : keyed_bytes(help_topic("Your first program")))
-        first_program.insert(first_program.end(), bytes.begin(), bytes.end());
     EXPECT_EQ(module.start_address, 0x4000);
-    EXPECT_EQ(std::vector<int>(module.values.begin(), module.values.end()), first_program);
+    EXPECT_EQ(std::vector<int>(module.values.begin(), module.values.end()),
+              program_bytes(help_topic("Your first program")));
 
     for (std::size_t k = 0; k < module.values.size(); ++k)
         machine.memory_cells[0x4000 + static_cast<int32_t>(k)].cell_value = module.values[k];
