@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <set>
+#include <string>
 
 using namespace ondrakite;
 using namespace ondrakite::help_content;
@@ -106,7 +108,8 @@ TEST(HelpMenus, EveryPathOfTheEditorTopicsIsInTheEditorsMenus) {
 }
 
 // "row Port 7, "Calculator Keyboard"": each port map row the help names is a row of a map,
-// and one with a box to tick unless the help says it has none.
+// and one with a box to tick unless the help says it has none; every row with a box, so
+// every device window, is named.
 TEST(HelpMenus, EveryPortMapRowTheHelpNamesOpensItsDevice) {
     PortTable input_ports, output_ports;
     init_input_port_table(input_ports);
@@ -114,12 +117,12 @@ TEST(HelpMenus, EveryPortMapRowTheHelpNamesOpensItsDevice) {
     const auto input = port_map_page(input_ports, PortSide::input);
     const auto output = port_map_page(output_ports, PortSide::output);
     static const QRegularExpression row_named(R"re(Port (\d+), "([^"]+)"(.{0,12}))re");
-    int rows = 0;
+    std::set<std::pair<int, std::string>> named_rows;
     for (const HelpTopic& topic : installed_help().topics) {
         for (const QRegularExpressionMatch& match : row_named.globalMatch(flat_text(topic))) {
-            ++rows;
             const int port = match.captured(1).toInt();
             const std::string device = match.captured(2).toStdString();
+            named_rows.insert({port, device});
             ASSERT_LT(port, port_map_rows) << match.captured(0).toStdString();
             bool named = false, with_box = false;
             for (const auto* page : {&input, &output}) {
@@ -134,7 +137,13 @@ TEST(HelpMenus, EveryPortMapRowTheHelpNamesOpensItsDevice) {
             }
         }
     }
-    EXPECT_GE(rows, 13);
+    for (const auto* page : {&input, &output})
+        for (int port = 0; port < port_map_rows; ++port) {
+            const PortMapRow& row = (*page)[static_cast<std::size_t>(port)];
+            if (row.check_box) {
+                EXPECT_EQ(named_rows.count({port, row.device}), 1u) << row.label << " " << row.device;
+            }
+        }
 }
 
 // The refusal the shell shows has a topic of its own, found by the refusal's words, that
