@@ -293,7 +293,7 @@ void HexKeyPad::clear_key() {
 void HexKeyPad::enter_key() {
     Machine& machine = context_.machine;
     key_enter_->setEnabled(false);
-    const KeypadEntry& entry = readout_.entry();
+    KeypadEntry& entry = readout_.entry();
     if (entry.data_entry_active == -1) {
         const int32_t address = entry.typed_address();
         const int32_t byte = entry.typed_byte();
@@ -301,6 +301,9 @@ void HexKeyPad::enter_key() {
         machine.cpu.memory_data_register = byte;
         // Keyed straight into the table: no bus, no device, no ROM protection.
         machine.memory_cells[address].cell_value = byte;
+        // One digit keyed ends the byte as two do; a digit after it would otherwise pair
+        // with a digit of another byte. Only a marker in the next cell re-arms two digits.
+        if (entry.data_digits_left == 1) entry.data_digits_left = 0;
         show_cell(address + 1);  // $10000 after $FFFF: a cell of its own
         refresh_memory_views_if_open(machine, context_.hooks);
         refresh_port_monitor_if_open(machine, context_.hooks);

@@ -1,8 +1,10 @@
 // The keypad window: its keys, the power cycle, keying bytes, Run and Step through the run
 // loop, and closing it from inside its own handlers.
 #include <QMdiSubWindow>
+#include <string>
 #include <vector>
 
+#include "common/hex_field.h"
 #include "engine/panels/tests/keypad_fixture.h"
 
 namespace ondrakite {
@@ -211,6 +213,42 @@ TEST_F(HexKeyPadTest, EnterStoresTheByteTheReadOutShows) {
         machine.memory_cells[0x4000].cell_value = 0x3E;
         press(QString("Ad 4 0 0 0 Da ") + c.data_keys + " Ent");
         EXPECT_EQ(machine.memory_cells[0x4000].cell_value, c.stored) << c.data_keys;
+        press("ON");
+    }
+}
+
+// Whatever was keyed before it, Ent stores the byte the data digits show (a dash reads as
+// 0: "-5" is $05, "--" is $00) at the address they show.
+TEST_F(HexKeyPadTest, EveryEnterStoresTheByteTheReadOutShows) {
+    const char* const sequences[] = {
+        "Ad 4 0 0 0 Da 5 Ent 3 Ent",  // one digit, Ent onto a written cell, one digit
+        "Ad 4 0 0 0 Da 5 Ent 3 4 Ent",
+        "Ad 4 0 0 0 Da 5 Ent Ent",
+        "Ad 4 0 0 0 Da 5 Ent Da 3 Ent",
+        "Ad 4 0 0 0 Da 5 Ent 3 Clr 4 Ent",
+        "Ad 4 0 0 0 Da Ent 3 Ent",  // no digit, then one
+        "Ad 4 0 0 0 Da 1 2 Ent 3 Ent",
+        "Ad 4 0 0 0 Da 5 6 7 Ent",
+        "Ad 4 0 0 0 Da 5 Clr 6 Ent",
+        "Ad 4 0 0 1 Da 3 Ent 4 Ent",
+        "Ad 4 0 0 2 Da 5 Ent 3 Ent 6 Ent",  // onto never-written cells
+        "Ad 4 0 Da 5 Ent 3 Ent",
+    };
+    const auto digit_value = [](char shown) { return shown == '-' ? 0 : hex_digit_value(shown); };
+    for (const char* sequence : sequences) {
+        press("ON");
+        machine.memory_cells[0x4000].cell_value = 0x3E;
+        machine.memory_cells[0x4001].cell_value = 0x77;
+        for (const QString& word : QString(sequence).split(' ')) {
+            const std::string shown = readout();
+            const bool stores = word == "Ent" && keypad->readout().entry().data_entry_active == -1;
+            press(word);
+            if (!stores) continue;
+            const int32_t address = static_cast<int32_t>(std::stoul(shown.substr(0, 4), nullptr, 16));
+            EXPECT_EQ(machine.memory_cells[address].cell_value,
+                      digit_value(shown[4]) * 16 + digit_value(shown[5]))
+                << sequence << ": Ent with " << shown << " shown";
+        }
         press("ON");
     }
 }
