@@ -205,13 +205,16 @@ void HexKeyPad::keypad_command(const QString& word) {
             loop_start = run_key();
         }
     }
-    // The mode may have changed while the keys were drawn (Reset, the power key); only a
-    // loop still wanted starts. It runs in here, and this window may be closed and deleted
-    // before it returns, so nothing of it is touched afterwards.
-    if (!loop_start || closed() || machine.power_on != 1 || machine.machine_mode != loop_mode ||
-        run_loop_active(machine))
+    // The mode may have changed while the keys were drawn. A Reset meanwhile still gets the
+    // run call, which finds RESET and ends at once with the panel reset, so the keys do not
+    // keep the running look; any other change wants no loop. The loop runs in here, and this
+    // window may be closed and deleted before it returns, so nothing of it is touched
+    // afterwards.
+    const MachineMode mode = machine.machine_mode;
+    if (!loop_start || closed() || machine.power_on != 1 ||
+        (mode != loop_mode && mode != MachineMode::reset) || run_loop_active(machine))
         return;
-    run_or_step(machine, hooks, loop_mode, *loop_start);
+    run_or_step(machine, hooks, mode, *loop_start);
 }
 
 void HexKeyPad::power_key() {

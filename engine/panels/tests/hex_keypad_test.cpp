@@ -361,6 +361,30 @@ TEST_F(HexKeyPadTest, StepParksWithTheNextOpcodeShownThenRunGoesOn) {
     EXPECT_EQ(machine.previous_mode, MachineMode::reset);
 }
 
+// Rst handled while Ru draws its dashes: the run call still comes, finds RESET and ends with
+// the panel reset, so the keys are a reset's and not left running.
+TEST_F(HexKeyPadTest, ResetWhileRunDrawsEndsTheRunAtOnce) {
+    press("ON");
+    key_bytes(0x4000, {0xC1, 0x40, 0x00});  // JMP $4000 forever
+    press("Ad 4 0 0 0");
+    bool pressed = false;
+    when([&] { return machine.machine_mode == MachineMode::run; }, [&] {
+        pressed = true;
+        EXPECT_EQ(machine.previous_mode, MachineMode::reset);  // no loop yet
+        press("Rst");
+    });
+    press("Ru");
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(machine.machine_mode, MachineMode::reset);
+    EXPECT_EQ(machine.previous_mode, MachineMode::reset);
+    EXPECT_EQ(status_bar.texts["mode_status"], "RESET");
+    expect_keys({255, 600, 255, 600, 600, 600, 600}, {1, 1, 1, 1, 1, 1, 1}, "reset during Run");
+    EXPECT_EQ(readout(), "------");
+    EXPECT_EQ(keypad->readout().entry().address_entry_active, -1);
+    press("4 0 0 0 Da");
+    EXPECT_EQ(readout(), "4000C1");
+}
+
 TEST_F(HexKeyPadTest, StepOrRunWithNoAddressTypedResets) {
     for (const char* word : {"Stp", "Ru"}) {
         press("ON");
