@@ -1,6 +1,7 @@
 // The keypad window: its keys, the power cycle, keying bytes, Run and Step through the run
 // loop, and closing it from inside its own handlers.
 #include <QMdiSubWindow>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,14 @@ protected:
         }
     }
     std::size_t clicks() const { return sounds.played.size(); }
+    // What a read-out text shows ("4001-5"): the address, and the byte with a dash read as 0.
+    static int32_t address_shown(const std::string& shown) {
+        return static_cast<int32_t>(std::stoul(shown.substr(0, 4), nullptr, 16));
+    }
+    static int32_t byte_shown(const std::string& shown) {
+        const auto value = [](char c) { return c == '-' ? 0 : hex_digit_value(c); };
+        return value(shown[4]) * 16 + value(shown[5]);
+    }
 
     RecordingWalker walker;
     RecordingDevices devices;
@@ -234,7 +243,6 @@ TEST_F(HexKeyPadTest, EveryEnterStoresTheByteTheReadOutShows) {
         "Ad 4 0 0 2 Da 5 Ent 3 Ent 6 Ent",  // onto never-written cells
         "Ad 4 0 Da 5 Ent 3 Ent",
     };
-    const auto digit_value = [](char shown) { return shown == '-' ? 0 : hex_digit_value(shown); };
     for (const char* sequence : sequences) {
         press("ON");
         machine.memory_cells[0x4000].cell_value = 0x3E;
@@ -244,12 +252,38 @@ TEST_F(HexKeyPadTest, EveryEnterStoresTheByteTheReadOutShows) {
             const bool stores = word == "Ent" && keypad->readout().entry().data_entry_active == -1;
             press(word);
             if (!stores) continue;
-            const int32_t address = static_cast<int32_t>(std::stoul(shown.substr(0, 4), nullptr, 16));
-            EXPECT_EQ(machine.memory_cells[address].cell_value,
-                      digit_value(shown[4]) * 16 + digit_value(shown[5]))
+            EXPECT_EQ(machine.memory_cells[address_shown(shown)].cell_value, byte_shown(shown))
                 << sequence << ": Ent with " << shown << " shown";
         }
         press("ON");
+    }
+}
+
+// Ent's drawing lets events run: a data digit handled at any of its pumps still leaves the
+// read-out showing the byte the next Ent stores.
+TEST_F(HexKeyPadTest, ADigitPressedWhileEnterDrawsLeavesTheReadOutTrue) {
+    const char* const starts[] = {
+        "Ad 4 0 0 0 Da",    // the next cell holds $77
+        "Ad 4 0 0 1 Da",    // the next cell was never written
+        "Ad 4 0 0 0 Da 5",  // one digit typed
+    };
+    for (const char* start : starts) {
+        for (int pump = 1; pump <= 12; ++pump) {
+            SCOPED_TRACE(testing::Message() << start << " Ent, 3 at pump " << pump);
+            press("ON");
+            machine.memory_cells[0x4001].cell_value = 0x77;
+            press(start);
+            auto pumps = std::make_shared<int>(0);
+            auto armed = std::make_shared<bool>(true);
+            when([pumps, armed, pump] { return *armed && ++*pumps == pump; }, [this] { press("3"); });
+            press("Ent");
+            *armed = false;
+            const std::string shown = readout();
+            press("Ent");
+            EXPECT_EQ(machine.memory_cells[address_shown(shown)].cell_value, byte_shown(shown))
+                << "Ent with " << shown << " shown";
+            press("ON");
+        }
     }
 }
 
