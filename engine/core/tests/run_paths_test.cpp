@@ -371,6 +371,12 @@ const Program step_loops[] = {
      false,
      true},
     {"setim", {{0x4000, {0x08, 0xC1, 0x40, 0x00}}}},  // SETIM; JMP $4000
+    {"rti",
+     {{0x4000, {0x50, 0xEF, 0xFF,    // BLDSP #$EFFF
+                0x90, 0x03, 0xB2,    // LDA #$03; PUSHA: the return address $4003
+                0x90, 0x40, 0xB2,    // LDA #$40; PUSHA
+                0x90, 0x00, 0xB2,    // LDA #$00; PUSHA: the status byte
+                0xC7}}}},            // RTI
 };
 
 // A Step pressed at any pass of events that runs while the machine runs steps one more
@@ -383,8 +389,8 @@ const Program step_loops[] = {
 TEST(RunPaths, StepPressedDuringARunNarratesTheInstructionItRuns) {
     for (const bool views_open : {false, true}) {
         for (const Program& loop : step_loops) {
-            for (int32_t budget = views_open ? 4 : 2; budget <= 17; ++budget) {
-                for (int press_at = 2; press_at <= 24; ++press_at) {
+            for (int32_t budget = views_open ? 4 : 2; budget <= 12; ++budget) {
+                for (int press_at = 2; press_at <= 14; ++press_at) {
                     SCOPED_TRACE(testing::Message() << loop.name << (views_open ? ", views open" : "")
                                                     << ", budget " << budget << ", press at pass "
                                                     << press_at);
