@@ -304,9 +304,10 @@ void HexKeyPad::enter_key() {
         machine.cpu.memory_data_register = byte;
         // Keyed straight into the table: no bus, no device, no ROM protection.
         machine.memory_cells[address].cell_value = byte;
-        // One digit keyed ends the byte as two do; a digit after it would otherwise pair
-        // with a digit of another byte. Only a marker in the next cell re-arms two digits.
-        if (entry.data_digits_left == 1) entry.data_digits_left = 0;
+        // Enter ends the byte however many digits were keyed, so that no later digit pairs
+        // with one of another byte: the next cell takes a new byte at once only when it held
+        // a marker (show_cell re-arms two digits); otherwise Data comes first.
+        entry.data_digits_left = 0;
         show_cell(address + 1);  // $10000 after $FFFF: a cell of its own
         refresh_memory_views_if_open(machine, context_.hooks);
         refresh_port_monitor_if_open(machine, context_.hooks);

@@ -208,6 +208,23 @@ TEST_F(HexKeyPadTest, AfterEnterOnAWrittenCellDataKeysBeepUntilDataIsPressed) {
     EXPECT_EQ(machine.memory_cells[0x4001].cell_value, 0x05);
 }
 
+// However many data digits were keyed, also while Enter draws the next cell.
+TEST_F(HexKeyPadTest, EnterOntoAWrittenCellEndsTheByteHoweverManyDigitsWereKeyed) {
+    for (const char* digits : {"", "5", "1 2"}) {
+        press("ON");
+        machine.memory_cells[0x4001].cell_value = 0x77;
+        press(QString("Ad 4 0 0 0 Da ") + digits);
+        int pumps = 0;
+        when([&pumps] { return ++pumps == 2; }, [this] { press("3"); });  // Num2 drawn
+        press("Ent 4");
+        EXPECT_EQ(beeps, 2) << digits;
+        EXPECT_EQ(readout(), "400177") << digits;
+        EXPECT_EQ(data_texts(), "77") << digits;
+        beeps = 0;
+        press("ON");
+    }
+}
+
 TEST_F(HexKeyPadTest, EnterStoresTheByteTheReadOutShows) {
     const struct {
         const char* data_keys;
