@@ -97,6 +97,12 @@ private:
         return !m_.register_display_open() && !m_.display_panel_open();
     }
 
+    // The pumps of a RUN pass after its instruction: the loop's own, and the one each open
+    // view's update lets run.
+    int32_t pumps_left_in_a_run_pass() const {
+        return pumps_after_a_run_instruction + m_.register_display_open() + m_.display_panel_open();
+    }
+
     void update_views() {
         update_register_display_if_open(m_, h_);
         if (mode_is(MachineMode::run))
@@ -152,9 +158,10 @@ private:
             // the budget covers them all, they are taken from it at once.
             if (views_closed() && h_.spend_event_pumps(pumps_after_a_run_instruction))
                 return true;
-            // When the budget cannot cover the pass, the pump that runs events is this one,
-            // inside the RUN section, where a Step pressed during a run is meant to land.
-            if (h_.event_pump_budget() < pumps_after_a_run_instruction) h_.skip_event_pumps(0);
+            // When the budget cannot cover the rest of the pass, the pump that runs events is
+            // this one, inside the RUN section, where a Step pressed during a run is meant to
+            // land: one later in the pass would park with nothing stepped.
+            if (h_.event_pump_budget() < pumps_left_in_a_run_pass()) h_.skip_event_pumps(0);
         }
         h_.let_events_run();
         return false;

@@ -16,7 +16,8 @@ void run_machine(Machine& machine, EngineHooks& hooks);
 // What a front panel's Run or Step press does once it has drawn its buttons: set the mode
 // and, when no run loop is active (previous_mode RESET), load the program counter from
 // start_address and run the loop until it ends. While a loop is active it only changes the
-// mode, which that loop takes up. Does nothing with the power off.
+// mode, which that loop takes up. Does nothing with the power off. A mode of RESET (a Reset
+// pressed while the panel drew its keys) ends the loop it starts at once, with the reset.
 void run_or_step(Machine& machine, EngineHooks& hooks, MachineMode mode, int32_t start_address);
 
 // True while a run loop is active (running, stepping or parked).

@@ -205,13 +205,16 @@ void HexKeyPad::keypad_command(const QString& word) {
             loop_start = run_key();
         }
     }
-    // The mode may have changed while the keys were drawn (Reset, the power key); only a
-    // loop still wanted starts. It runs in here, and this window may be closed and deleted
-    // before it returns, so nothing of it is touched afterwards.
-    if (!loop_start || closed() || machine.power_on != 1 || machine.machine_mode != loop_mode ||
-        run_loop_active(machine))
+    // The mode may have changed while the keys were drawn. A Reset meanwhile still gets the
+    // run call, which finds RESET and ends at once with the panel reset, so the keys do not
+    // keep the running look; any other change wants no loop. The loop runs in here, and this
+    // window may be closed and deleted before it returns, so nothing of it is touched
+    // afterwards.
+    const MachineMode mode = machine.machine_mode;
+    if (!loop_start || closed() || machine.power_on != 1 ||
+        (mode != loop_mode && mode != MachineMode::reset) || run_loop_active(machine))
         return;
-    run_or_step(machine, hooks, loop_mode, *loop_start);
+    run_or_step(machine, hooks, mode, *loop_start);
 }
 
 void HexKeyPad::power_key() {
@@ -293,7 +296,7 @@ void HexKeyPad::clear_key() {
 void HexKeyPad::enter_key() {
     Machine& machine = context_.machine;
     key_enter_->setEnabled(false);
-    const KeypadEntry& entry = readout_.entry();
+    KeypadEntry& entry = readout_.entry();
     if (entry.data_entry_active == -1) {
         const int32_t address = entry.typed_address();
         const int32_t byte = entry.typed_byte();
@@ -301,6 +304,10 @@ void HexKeyPad::enter_key() {
         machine.cpu.memory_data_register = byte;
         // Keyed straight into the table: no bus, no device, no ROM protection.
         machine.memory_cells[address].cell_value = byte;
+        // Enter ends the byte however many digits were keyed, so that no later digit pairs
+        // with one of another byte: the next cell takes a new byte at once only when it held
+        // a marker (show_cell re-arms two digits); otherwise Data comes first.
+        entry.data_digits_left = 0;
         show_cell(address + 1);  // $10000 after $FFFF: a cell of its own
         refresh_memory_views_if_open(machine, context_.hooks);
         refresh_port_monitor_if_open(machine, context_.hooks);

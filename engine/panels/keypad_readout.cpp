@@ -123,9 +123,19 @@ void KeypadReadout::draw_address_digits() {
     for (int n = 1; n <= 4; ++n) draw_text(n, entry_.address_digits[static_cast<std::size_t>(n - 1)]);
 }
 
+// Each column is taken when its digit is drawn, so a digit keyed at the pump of an earlier
+// one is drawn as it now stands.
 void KeypadReadout::draw_data_digits() {
-    draw_text(5, entry_.data_digits[0]);
-    draw_text(6, entry_.data_digits[1]);
+    blit(5, data_digit_column(5));
+    blit(6, data_digit_column(6));
+}
+
+int KeypadReadout::data_digit_column(int number) const {
+    const std::array<std::string, 2>& texts = entry_.data_digits;
+    // A byte keyed with one digit so far shows it in Num6, the dash beside it.
+    const bool one_digit = texts[1] == not_entered;
+    if (number == 5) return one_digit ? keypad_dash_column : column_of_text(texts[0]);
+    return column_of_text(one_digit ? texts[0] : texts[1]);
 }
 
 void KeypadReadout::enter_digit(const std::string& key_text, int column) {
@@ -151,17 +161,16 @@ void KeypadReadout::enter_digit(const std::string& key_text, int column) {
         context_.hooks.show_message_box(no_address_message, 0, "");
         return;
     }
+    // The byte changes before it is drawn: a digit keyed at a pump of the drawing changes
+    // it again and draws it, and this drawing goes on from what it then holds, so the
+    // read-out ends showing the texts Enter stores.
     switch (e.data_digits_left) {
         case 2:
             // A new byte: its low digit not keyed yet, so the byte is the digit itself.
-            blit(5, keypad_dash_column);
-            blit(6, column);
             e.entered_data_columns[0] = static_cast<int16_t>(column);
             e.data_digits = {key_text, not_entered};
             break;
         case 1:
-            blit(5, e.entered_data_columns[0]);
-            blit(6, column);
             e.entered_data_columns[1] = static_cast<int16_t>(column);
             e.data_digits[1] = key_text;
             break;
@@ -170,6 +179,7 @@ void KeypadReadout::enter_digit(const std::string& key_text, int column) {
             return;
     }
     --e.data_digits_left;
+    draw_data_digits();
 }
 
 void KeypadReadout::display_status(std::string_view status) {
@@ -195,7 +205,7 @@ void KeypadReadout::display_status(std::string_view status) {
     } else if (status == "Init_Data") {
         clear_data();
         e.data_digits_left = 2;
-        blit_each(5, 6, keypad_dash_column);
+        draw_data_digits();
     }
 }
 
@@ -221,7 +231,8 @@ void KeypadReadout::show_address_data(int32_t address, int32_t value) {
 void KeypadReadout::clear() {
     entry_.address_digits.fill(not_entered);
     entry_.data_digits.fill(not_entered);
-    blit_each(1, 6, keypad_dash_column);
+    draw_address_digits();
+    draw_data_digits();
 }
 
 }  // namespace ondrakite

@@ -56,8 +56,9 @@ struct KeypadEntry {
 };
 
 // Every drawn digit lets pending events run, so a handler of the same window may run in
-// the middle of a redraw; the entry state changes after the drawing. The caller keeps the
-// window alive across the calls (its sequences hold a close back).
+// the middle of a redraw. The address entry changes after its drawing; the byte's texts
+// change before theirs, which are drawn from them. The caller keeps the window alive
+// across the calls (its sequences hold a close back).
 class KeypadReadout {
 public:
     KeypadReadout(QWidget& form, PanelContext& context);
@@ -83,7 +84,9 @@ private:
     void blit_each(int first, int last, int column);
     void draw_text(int number, const std::string& text);
     void draw_address_digits();
+    // The byte's texts right-aligned: "-5" after one digit keyed, "--" before any.
     void draw_data_digits();
+    int data_digit_column(int number) const;
 
     PanelContext& context_;
     std::array<ReadoutDigit*, 6> digits_{};

@@ -334,27 +334,91 @@ TEST(RunPaths, BudgetedRunsMakeTheSameCallsAndShowTheSameLastValues) {
     }
 }
 
-// A Step pressed at any pass of events that runs while the machine runs lands in the RUN
-// section, so the same pass steps one more instruction: narrated, the marker on the next.
+// The Qt seam's pumps beside the engine's own: each view update and each port write lets
+// events run once more, so a pass with the views open has more pumps than its own three.
+class SeamPumpingHooks : public BudgetHooks {
+public:
+    using BudgetHooks::BudgetHooks;
+    void update_register_display() override {
+        BudgetHooks::update_register_display();
+        let_events_run();
+    }
+    void update_panel_lamps(int32_t data, int32_t address) override {
+        BudgetHooks::update_panel_lamps(data, address);
+        lamps_shown = {data, address};
+        let_events_run();
+    }
+    void write_output_port(int32_t address, int32_t value) override {
+        BudgetHooks::write_output_port(address, value);
+        let_events_run();
+    }
+    std::pair<int32_t, int32_t> lamps_shown{-1, -1};
+};
+
+// Loops whose every pass either runs in a block or is given back to the ordinary path.
+const Program step_loops[] = {
+    {"counting", {{0x4000, {0x80, 0xC1, 0x40, 0x00}}}},  // INCA; JMP $4000
+    {"port write",
+     {{0x4000, {0x90, 0x5A,          // LDA #$5A
+                0x99, 0xF0, 0x20,    // STA $F020
+                0xC1, 0x40, 0x00}}}},  // JMP $4000
+    {"display write",
+     {{0x4000, {0x90, 0x41,          // LDA #$41
+                0x99, 0x40, 0x80,    // STA $4080
+                0xC1, 0x40, 0x00}}},   // JMP $4000
+     {},
+     false,
+     false,
+     true},
+    {"setim", {{0x4000, {0x08, 0xC1, 0x40, 0x00}}}},  // SETIM; JMP $4000
+    {"rti",
+     {{0x4000, {0x50, 0xEF, 0xFF,    // BLDSP #$EFFF
+                0x90, 0x03, 0xB2,    // LDA #$03; PUSHA: the return address $4003
+                0x90, 0x40, 0xB2,    // LDA #$40; PUSHA
+                0x90, 0x00, 0xB2,    // LDA #$00; PUSHA: the status byte
+                0xC7}}}},            // RTI
+};
+
+// A Step pressed at any pass of events that runs while the machine runs steps one more
+// instruction in the STEP manner: narrated, the marker on the next and, with the switch
+// panel and the lamps open, the lamps showing its opcode. Over many budgets, so that the
+// press meets every pump of a pass, those of an instruction a block gives back too. A budget
+// covers at least the pumps of a pass after its RUN section (two, and one per open view; the
+// Qt seam's is never below 8): one below it pumps again later in the pass, where a press
+// parks at once.
 TEST(RunPaths, StepPressedDuringARunNarratesTheInstructionItRuns) {
-    const Program loop = {"forever", {{0x4000, {0x80, 0xC1, 0x40, 0x00}}}};  // INCA; JMP $4000
-    for (int32_t budget : {2, 3, 4, 5, 7, 100}) {
-        for (int press_at : {2, 3, 4, 6}) {
-            SCOPED_TRACE(testing::Message() << "budget " << budget << " press at pass " << press_at);
-            auto machine = std::make_unique<Machine>();
-            BudgetHooks hooks(*machine, budget);
-            load_program(*machine, hooks, loop);
-            machine->windows.message_window_open = -1;
-            hooks.at_pump(press_at, [](RecordingHooks& h) { h.press_step(); });
-            int32_t parked_at = -1;
-            hooks.at_wait(1, [&](RecordingHooks& h) {
-                parked_at = h.machine().cpu.program_counter;
-                h.close_panel();
-            });
-            hooks.press_run(0x4000);
-            ASSERT_GE(parked_at, 0x4000);
-            EXPECT_FALSE(hooks.posts.empty());
-            EXPECT_EQ(machine->memory_cells[parked_at].pc_marker, pc_marker_set);
+    for (const bool views_open : {false, true}) {
+        for (const Program& loop : step_loops) {
+            for (int32_t budget = views_open ? 4 : 2; budget <= 12; ++budget) {
+                for (int press_at = 2; press_at <= 14; ++press_at) {
+                    SCOPED_TRACE(testing::Message() << loop.name << (views_open ? ", views open" : "")
+                                                    << ", budget " << budget << ", press at pass "
+                                                    << press_at);
+                    auto machine = std::make_unique<Machine>();
+                    SeamPumpingHooks hooks(*machine, budget);
+                    load_program(*machine, hooks, loop);
+                    machine->windows.message_window_open = -1;
+                    if (views_open) {
+                        machine->windows.register_display_open = 1;
+                        machine->windows.display_panel_open = 1;
+                        machine->primary_input_devices[switch_panel_entry].plugged = 1;
+                    }
+                    hooks.at_pump(press_at, [](RecordingHooks& h) { h.press_step(); });
+                    int32_t parked_at = -1;
+                    hooks.at_wait(1, [&](RecordingHooks& h) {
+                        parked_at = h.machine().cpu.program_counter;
+                        h.close_panel();
+                    });
+                    hooks.press_run(0x4000);
+                    ASSERT_GE(parked_at, 0x4000);
+                    EXPECT_FALSE(hooks.posts.empty());
+                    EXPECT_EQ(machine->memory_cells[parked_at].pc_marker, pc_marker_set);
+                    if (views_open) {
+                        EXPECT_EQ(hooks.lamps_shown,
+                                  std::make_pair(machine->memory_cells[parked_at].cell_value, parked_at));
+                    }
+                }
+            }
         }
     }
 }

@@ -1,8 +1,11 @@
 // The keypad window: its keys, the power cycle, keying bytes, Run and Step through the run
 // loop, and closing it from inside its own handlers.
 #include <QMdiSubWindow>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "common/hex_field.h"
 #include "engine/panels/tests/keypad_fixture.h"
 
 namespace ondrakite {
@@ -54,6 +57,14 @@ protected:
         }
     }
     std::size_t clicks() const { return sounds.played.size(); }
+    // What a read-out text shows ("4001-5"): the address, and the byte with a dash read as 0.
+    static int32_t address_shown(const std::string& shown) {
+        return static_cast<int32_t>(std::stoul(shown.substr(0, 4), nullptr, 16));
+    }
+    static int32_t byte_shown(const std::string& shown) {
+        const auto value = [](char c) { return c == '-' ? 0 : hex_digit_value(c); };
+        return value(shown[4]) * 16 + value(shown[5]);
+    }
 
     RecordingWalker walker;
     RecordingDevices devices;
@@ -197,6 +208,23 @@ TEST_F(HexKeyPadTest, AfterEnterOnAWrittenCellDataKeysBeepUntilDataIsPressed) {
     EXPECT_EQ(machine.memory_cells[0x4001].cell_value, 0x05);
 }
 
+// However many data digits were keyed, also while Enter draws the next cell.
+TEST_F(HexKeyPadTest, EnterOntoAWrittenCellEndsTheByteHoweverManyDigitsWereKeyed) {
+    for (const char* digits : {"", "5", "1 2"}) {
+        press("ON");
+        machine.memory_cells[0x4001].cell_value = 0x77;
+        press(QString("Ad 4 0 0 0 Da ") + digits);
+        int pumps = 0;
+        when([&pumps] { return ++pumps == 2; }, [this] { press("3"); });  // Num2 drawn
+        press("Ent 4");
+        EXPECT_EQ(beeps, 2) << digits;
+        EXPECT_EQ(readout(), "400177") << digits;
+        EXPECT_EQ(data_texts(), "77") << digits;
+        beeps = 0;
+        press("ON");
+    }
+}
+
 TEST_F(HexKeyPadTest, EnterStoresTheByteTheReadOutShows) {
     const struct {
         const char* data_keys;
@@ -212,6 +240,67 @@ TEST_F(HexKeyPadTest, EnterStoresTheByteTheReadOutShows) {
         press(QString("Ad 4 0 0 0 Da ") + c.data_keys + " Ent");
         EXPECT_EQ(machine.memory_cells[0x4000].cell_value, c.stored) << c.data_keys;
         press("ON");
+    }
+}
+
+// Whatever was keyed before it, Ent stores the byte the data digits show (a dash reads as
+// 0: "-5" is $05, "--" is $00) at the address they show.
+TEST_F(HexKeyPadTest, EveryEnterStoresTheByteTheReadOutShows) {
+    const char* const sequences[] = {
+        "Ad 4 0 0 0 Da 5 Ent 3 Ent",  // one digit, Ent onto a written cell, one digit
+        "Ad 4 0 0 0 Da 5 Ent 3 4 Ent",
+        "Ad 4 0 0 0 Da 5 Ent Ent",
+        "Ad 4 0 0 0 Da 5 Ent Da 3 Ent",
+        "Ad 4 0 0 0 Da 5 Ent 3 Clr 4 Ent",
+        "Ad 4 0 0 0 Da Ent 3 Ent",  // no digit, then one
+        "Ad 4 0 0 0 Da 1 2 Ent 3 Ent",
+        "Ad 4 0 0 0 Da 5 6 7 Ent",
+        "Ad 4 0 0 0 Da 5 Clr 6 Ent",
+        "Ad 4 0 0 1 Da 3 Ent 4 Ent",
+        "Ad 4 0 0 2 Da 5 Ent 3 Ent 6 Ent",  // onto never-written cells
+        "Ad 4 0 Da 5 Ent 3 Ent",
+    };
+    for (const char* sequence : sequences) {
+        press("ON");
+        machine.memory_cells[0x4000].cell_value = 0x3E;
+        machine.memory_cells[0x4001].cell_value = 0x77;
+        for (const QString& word : QString(sequence).split(' ')) {
+            const std::string shown = readout();
+            const bool stores = word == "Ent" && keypad->readout().entry().data_entry_active == -1;
+            press(word);
+            if (!stores) continue;
+            EXPECT_EQ(machine.memory_cells[address_shown(shown)].cell_value, byte_shown(shown))
+                << sequence << ": Ent with " << shown << " shown";
+        }
+        press("ON");
+    }
+}
+
+// Ent's drawing lets events run: a data digit handled at any of its pumps still leaves the
+// read-out showing the byte the next Ent stores.
+TEST_F(HexKeyPadTest, ADigitPressedWhileEnterDrawsLeavesTheReadOutTrue) {
+    const char* const starts[] = {
+        "Ad 4 0 0 0 Da",    // the next cell holds $77
+        "Ad 4 0 0 1 Da",    // the next cell was never written
+        "Ad 4 0 0 0 Da 5",  // one digit typed
+    };
+    for (const char* start : starts) {
+        for (int pump = 1; pump <= 12; ++pump) {
+            SCOPED_TRACE(testing::Message() << start << " Ent, 3 at pump " << pump);
+            press("ON");
+            machine.memory_cells[0x4001].cell_value = 0x77;
+            press(start);
+            auto pumps = std::make_shared<int>(0);
+            auto armed = std::make_shared<bool>(true);
+            when([pumps, armed, pump] { return *armed && ++*pumps == pump; }, [this] { press("3"); });
+            press("Ent");
+            *armed = false;
+            const std::string shown = readout();
+            press("Ent");
+            EXPECT_EQ(machine.memory_cells[address_shown(shown)].cell_value, byte_shown(shown))
+                << "Ent with " << shown << " shown";
+            press("ON");
+        }
     }
 }
 
@@ -321,6 +410,30 @@ TEST_F(HexKeyPadTest, StepParksWithTheNextOpcodeShownThenRunGoesOn) {
               std::vector<int32_t>({walker_grey, walker_white, walker_grey, walker_white, walker_white}));
     EXPECT_EQ(machine.machine_mode, MachineMode::reset);
     EXPECT_EQ(machine.previous_mode, MachineMode::reset);
+}
+
+// Rst handled while Ru draws its dashes: the run call still comes, finds RESET and ends with
+// the panel reset, so the keys are a reset's and not left running.
+TEST_F(HexKeyPadTest, ResetWhileRunDrawsEndsTheRunAtOnce) {
+    press("ON");
+    key_bytes(0x4000, {0xC1, 0x40, 0x00});  // JMP $4000 forever
+    press("Ad 4 0 0 0");
+    bool pressed = false;
+    when([&] { return machine.machine_mode == MachineMode::run; }, [&] {
+        pressed = true;
+        EXPECT_EQ(machine.previous_mode, MachineMode::reset);  // no loop yet
+        press("Rst");
+    });
+    press("Ru");
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(machine.machine_mode, MachineMode::reset);
+    EXPECT_EQ(machine.previous_mode, MachineMode::reset);
+    EXPECT_EQ(status_bar.texts["mode_status"], "RESET");
+    expect_keys({255, 600, 255, 600, 600, 600, 600}, {1, 1, 1, 1, 1, 1, 1}, "reset during Run");
+    EXPECT_EQ(readout(), "------");
+    EXPECT_EQ(keypad->readout().entry().address_entry_active, -1);
+    press("4 0 0 0 Da");
+    EXPECT_EQ(readout(), "4000C1");
 }
 
 TEST_F(HexKeyPadTest, StepOrRunWithNoAddressTypedResets) {

@@ -1,5 +1,6 @@
 #include <QFrame>
 #include <QMdiSubWindow>
+#include <QTextEdit>
 #include <algorithm>
 
 #include "engine/panels/tests/panel_fixture.h"
@@ -255,6 +256,43 @@ TEST_F(SwitchPanelTest, QuittingEndsAParkedLoop) {
     control(panel, "Step_Switch")->click();
     EXPECT_EQ(machine.power_on, 0);
     EXPECT_TRUE(hooks.quitting());
+}
+
+// Step pressed while a loop that writes a port runs, with the lamps, the registers and the
+// narration open, steps one more instruction as every Step does, wherever the seam's pump
+// budget lets the press in: narrated, the marker on the next and the lamps on its opcode.
+TEST_F(SwitchPanelTest, StepPressedWhileALoopWritesAPortStepsNarrated) {
+    SwitchPanel* panel = power_on_switch_panel();
+    // LDA #$5A, STA $F029 (a port that only stores), JMP $4000
+    key_bytes(panel, 0x4000, {0x90, 0x5A, 0x99, 0xF0, 0x29, 0xC1, 0x40, 0x00});
+    set_switches(panel, 0x4000, 0);
+    open_register_display(context);
+    MessageWindow* messages = open_message_window(context);
+    for (int passes_before = 1; passes_before <= 40; ++passes_before) {
+        SCOPED_TRACE(testing::Message() << "Step after " << passes_before << " passes");
+        messages->log().clear();
+        bool checked = false;
+        int passes = 0;
+        when([&] { return ++passes > passes_before; }, [&] {
+            when([&] { return parked(); }, [&] {
+                checked = true;
+                const int32_t pc = machine.cpu.program_counter;
+                EXPECT_EQ(machine.memory_cells[pc].pc_marker, pc_marker_set) << pc;
+                EXPECT_FALSE(messages->log().toPlainText().isEmpty()) << pc;
+                settle();
+                const int32_t opcode = machine.memory_cells[pc].cell_value;
+                for (int bit = 0; bit < 8; ++bit) {
+                    EXPECT_EQ(picture_of(control(hooks.display_panel(), QString("data_%1").arg(bit).toLatin1())),
+                              (opcode >> bit) & 1 ? 2000 : 2010)
+                        << pc << " bit " << bit;
+                }
+                control(panel, "Reset_Switch")->click();
+            });
+            control(panel, "Step_Switch")->click();
+        });
+        control(panel, "Run_Switch")->click();
+        EXPECT_TRUE(checked);
+    }
 }
 
 }  // namespace
