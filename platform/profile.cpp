@@ -1,5 +1,6 @@
 #include "platform/profile.h"
 
+#include "common/text_numbers.h"
 #include "platform/file_names.h"
 #include "platform/whole_file.h"
 #include <QFile>
@@ -199,18 +200,8 @@ int ProfileSnapshot::get_int(const QString& section, const QString& key, int def
     const std::optional<QString> value = this->value(section, key);
     if (!value || value->isEmpty())
         return default_value;
-    qsizetype i = 0;
-    const bool negative = value->at(0) == u'-';
-    if (negative || value->at(0) == u'+')
-        ++i;
-    long long number = 0;
-    for (; i < value->size() && value->at(i).isDigit() && value->at(i).unicode() < 128; ++i) {
-        number = number * 10 + (value->at(i).unicode() - u'0');
-        if (number > 0xFFFFFFFFLL)
-            break;  // a 32-bit result keeps only its low bits anyway
-    }
-    // The Windows function returns an unsigned 32-bit number; callers read it as signed.
-    return static_cast<int>(static_cast<std::uint32_t>(negative ? -number : number));
+    const QByteArray bytes = value->toUtf8();
+    return leading_number_wrapped(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 QStringList ProfileSnapshot::section_names() const {

@@ -47,8 +47,11 @@ QString get_private_profile_string(const QString& section, const QString& key,
                                    const QString& default_value, int buffer_size,
                                    const QString& file);
 
-// The leading decimal number of the value (blanks in front skipped, sign allowed), 0 for
-// a value that does not start with one, `default_value` when the key is missing or empty.
+// The leading whole number of the value as a 32-bit integer wraps: an optional sign and the
+// digits, of which the low 32 bits count, the sign taken first (42949672961 gives 1,
+// 4294967295 gives -1, -2147483649 gives 2147483647); 0 for a value that does not start
+// with a digit or a sign and digits; `default_value` when the key is missing or empty.
+// The rule is common's `leading_number_wrapped`.
 int get_private_profile_int(const QString& section, const QString& key, int default_value,
                             const QString& file);
 

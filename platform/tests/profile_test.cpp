@@ -238,5 +238,38 @@ TEST(ProfileSnapshot, OneParseAnswersAsTheSingleLookups) {
     EXPECT_EQ(snapshot.get_string("multimedia", "cd_drive", "", 255), "D:\\");
 }
 
+// A whole number is read as its low 32 bits, the way a 32-bit integer wraps, whatever its
+// length; the sign applies before the wrap.
+TEST(ProfileInt, TakesTheLowThirtyTwoBitsOfTheNumber) {
+    const struct {
+        const char* value;
+        int expected;
+    } cases[] = {
+        {"42949672961", 1},
+        {"50550050550", -989557002},
+        {"99999999999999999999999", -159383553},
+        {"4294967295", -1},
+        {"4294967296", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", -2147483648},
+        {"-2147483648", -2147483648},
+        {"-2147483649", 2147483647},
+        {"-42949672961", -1},
+        {"-1", -1},
+        {"+17", 17},
+        {"-0", 0},
+        {" 2400", 2400},
+        {"12.9", 12},
+        {"+-5", 0},
+        {"-", 0},
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath("n.ini");
+    for (const auto& c : cases) {
+        write_bytes(file, QByteArray("[N]\r\nk=") + c.value + "\r\n");
+        EXPECT_EQ(get_private_profile_int("N", "k", 99, file), c.expected) << c.value;
+    }
+}
+
 }  // namespace
 }  // namespace ondrakite
