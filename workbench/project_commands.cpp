@@ -218,9 +218,9 @@ bool ProjectCommands::write_project(ProjectWriter writer, const ProjectTail& tai
 }
 
 bool ProjectCommands::write_project_to(const QString& path, ProjectWriter writer, const ProjectTail& tail) {
-    const QByteArray text =
+    const std::optional<QByteArray> text =
         project_file_text(writer, loaded_project_windows(main_window_, mdi_area()), tail, state_.program_version);
-    if (write_file_whole(path, text)) return true;
+    if (text && write_file_whole(path, *text)) return true;
     message_box("I was unable to save the project file " + path + " The file was left as it was before the save.",
                 mb::critical, save_project_title);
     return false;
