@@ -371,6 +371,25 @@ TEST_F(ProjectCommandsTest, NewProjectAsksBeforeReplacingAFile) {
     EXPECT_EQ(state.current_project.is_open, -1);
 }
 
+// Like Save Project As: a name typed without ".prj" gets it, and the question about an
+// existing file asks about the file that would be replaced.
+TEST_F(ProjectCommandsTest, NewProjectAddsTheProjectExtension) {
+    dialogs.answer_file(project("walknew"));
+    projects.new_project();
+    EXPECT_EQ(state.current_project.path, project("walknew.prj"));
+    EXPECT_EQ(read_all(project("walknew.prj")), "ZeLkoComputer Project File\r\nVersion:00.00.08.00\r\n");
+    EXPECT_FALSE(QFile::exists(project("walknew")));
+
+    write_all(project("lab.prj"), lab_project);
+    dialogs.answer_message_box(id_no);  // no save of walknew.prj
+    dialogs.answer_file(project("lab"));
+    dialogs.answer_message_box(id_no);  // lab.prj is not replaced
+    projects.new_project();
+    ASSERT_EQ(dialogs.message_boxes.size(), 2u);  // the save question of the open project, then this
+    EXPECT_TRUE(dialogs.message_boxes[1].text.contains(project("lab.prj"))) << dialogs.message_boxes[1].text.toStdString();
+    EXPECT_EQ(read_all(project("lab.prj")), lab_project);
+}
+
 // A measure far beyond the 16 bits a save writes is taken into them, so placing the window
 // adds nothing that overflows.
 TEST_F(ProjectCommandsTest, RestoreTakesMeasuresIntoSixteenBits) {
