@@ -235,7 +235,9 @@ QStringList ProfileSnapshot::section_names() const {
 }
 
 std::optional<QByteArray> profile_value_bytes(const QString& value) {
-    if (breaks_lines(value) || !fits_eight_bits(value))
+    // Only a line feed ends a line for the reader: a carriage return inside a value is read
+    // back as it stands, and at either end the quotes keep it.
+    if (value.contains(u'\n') || !fits_eight_bits(value))
         return std::nullopt;
     const QByteArray bytes = value.toLatin1();
     if (trimmed(value) != value || without_quotes(value) != value)

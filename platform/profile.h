@@ -60,15 +60,15 @@ int get_private_profile_int(const QString& section, const QString& key, int defa
 // The text after "=" that gives `value` back to a reader: the value as it stands, or in a
 // pair of double quotes when the reader would otherwise take blanks or a pair of quotes
 // off it (' "q" ' is written " "q" "). std::nullopt for a value no line can hold: a line
-// break, or a character beyond 8 bits.
+// feed, or a character beyond 8 bits.
 std::optional<QByteArray> profile_value_bytes(const QString& value);
 
 // Sets `key` in `section` to `value`, creating the file, the section (appended at the end)
 // or the key (after the section's last key) when missing. Other lines keep their bytes.
 // New lines end like the file's first line (CR LF in a new file). False when the file
 // cannot be written, when the path names something other than a regular file, when a name
-// or the value would break the file's lines (a line break anywhere, "=" in the key, "]" in
-// the section), when a name could not be found again (blanks around it, which a reader
+// or the value would break the file's lines (a line break in a name, a line feed in the
+// value, "=" in the key, "]" in the section), when a name could not be found again (blanks around it, which a reader
 // trims, an empty key, a key beginning with "[" or ";", which reads as a section or a
 // comment), or when a name or the value holds a character beyond 8 bits. The value is
 // written as `profile_value_bytes` gives it, so a successful write reads back as written.

@@ -48,7 +48,7 @@ QString project_number(int value);
 // The whole file one writer makes of the windows given in load order (the main window,
 // tagged "MDI", first). New Project's header names the program's version. Text values are
 // written as the profile writer writes them, so each reads back as it was; std::nullopt when
-// one could not be (a line break, a character beyond the file's 8 bits).
+// one could not be (a line feed, a character beyond the file's 8 bits).
 std::optional<QByteArray> project_file_text(ProjectWriter writer, const std::vector<ProjectWindow>& loaded,
                                             const ProjectTail& tail, const QString& program_version = {});
 

@@ -280,6 +280,7 @@ TEST(ProfileWrite, EveryValueReadsBackAsWrittenOrIsRefused) {
         QStringLiteral(" leading blank"), QStringLiteral("'single'"), QStringLiteral("\"\""),
         QStringLiteral("\""), QStringLiteral(" "), QStringLiteral("\ttab"), QStringLiteral("caf\u00e9 \u00ff"),
         QStringLiteral("\u00a0no-break blanks\u00a0"), QStringLiteral("a=b;c[d]"), QString(),
+        QStringLiteral("a\rb"), QStringLiteral("ends in a return\r"), QStringLiteral("\r"),
     };
     for (const QString& value : read_back) {
         QTemporaryDir dir;
@@ -294,7 +295,7 @@ TEST(ProfileWrite, EveryValueReadsBackAsWrittenOrIsRefused) {
     const QString file = dir.filePath("test.ini");
     const QByteArray before = "[S]\r\nk=1\r\n";
     write_bytes(file, before);
-    for (const QString& value : {QStringLiteral("\u0159"), QStringLiteral("a\rb"), QStringLiteral("\u20ac")}) {
+    for (const QString& value : {QStringLiteral("\u0159"), QStringLiteral("a\nb"), QStringLiteral("\u20ac")}) {
         EXPECT_FALSE(write_private_profile_string("S", "k", value, file)) << value.toStdString();
         EXPECT_FALSE(write_private_profile_string("S", "new", value, file)) << value.toStdString();
     }
