@@ -190,6 +190,20 @@ std::string check_project(std::string_view input) {
         if (!restore_table_entry(window.tag)) return "a project restores a name outside the restore table";
     if (contents.plan.windows.size() > std::size_t(ProfileSnapshot::read(file.qpath()).section_names().size()))
         return "a project restores more windows than it has sections";
+    for (const ProjectWindow& window : contents.plan.windows)
+        for (const int measure : {window.top, window.left, window.width, window.height})
+            if (measure < INT16_MIN || measure > INT16_MAX) return "a project restores a measure beyond 16 bits";
+    // Saved (the windows loaded in the order that Save writes them back in) and read again,
+    // the project restores the same windows and keeps its character ROM name and lab.
+    std::vector<ProjectWindow> loaded = {{main_window_tag, 0, 0, 0, 0}};
+    loaded.insert(loaded.end(), contents.plan.windows.rbegin(), contents.plan.windows.rend());
+    const std::optional<QByteArray> saved = project_file_text(ProjectWriter::save, loaded, contents.tail);
+    if (!saved) return "a project that was read could not be saved";
+    file.write(std::string_view(saved->constData(), std::size_t(saved->size())));
+    const ProjectContents again = read_project_contents(file.qpath());
+    if (again.plan.windows != contents.plan.windows) return "a saved project restores other windows";
+    if (again.tail.char_rom != contents.tail.char_rom || again.tail.multimedia_lab != contents.tail.multimedia_lab)
+        return "a saved project's character ROM name or lab reads back otherwise";
     return {};
 }
 
