@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace ondrakite::fuzz {
@@ -133,24 +134,48 @@ std::string check_glyph_file(std::string_view input) {
     return {};
 }
 
+namespace {
+
+// The input cut at its first `parts - 1` NULs; std::nullopt when it holds fewer.
+std::optional<std::vector<std::string_view>> split_at_nuls(std::string_view input, std::size_t parts) {
+    std::vector<std::string_view> pieces;
+    while (pieces.size() + 1 < parts) {
+        const auto nul = input.find('\0');
+        if (nul == std::string_view::npos) return std::nullopt;
+        pieces.push_back(input.substr(0, nul));
+        input.remove_prefix(nul + 1);
+    }
+    pieces.push_back(input);
+    return pieces;
+}
+
+QString from_utf8(std::string_view bytes) { return QString::fromUtf8(bytes.data(), qsizetype(bytes.size())); }
+
+}  // namespace
+
 std::string check_profile(std::string_view input) {
     std::string_view section = "S", key = "k", bytes = input;
-    if (const auto first = input.find('\0'); first != std::string_view::npos) {
-        if (const auto second = input.find('\0', first + 1); second != std::string_view::npos) {
-            section = input.substr(0, first);
-            key = input.substr(first + 1, second - first - 1);
-            bytes = input.substr(second + 1);
-        }
+    QString value = QStringLiteral("fuzz value");
+    if (const auto four = split_at_nuls(input, 4)) {
+        section = (*four)[0];
+        key = (*four)[1];
+        value = from_utf8((*four)[2]);
+        bytes = (*four)[3];
+    } else if (const auto three = split_at_nuls(input, 3)) {
+        section = (*three)[0];
+        key = (*three)[1];
+        bytes = (*three)[2];
     }
-    const QString section_name = QString::fromUtf8(section.data(), qsizetype(section.size()));
-    const QString key_name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+    const QString section_name = from_utf8(section);
+    const QString key_name = from_utf8(key);
     const ScratchFile file(".ini");
     file.write(bytes);
-    const QString value = QStringLiteral("fuzz value");
     if (!write_private_profile_string(section_name, key_name, value, file.qpath()))
         return file.read() == bytes ? std::string() : "a refused write changed the settings file";
-    if (get_private_profile_string(section_name, key_name, "<missing>", 255, file.qpath()) != value)
-        return "a write reported success for a key that does not read back";
+    // A buffer that holds the whole value: nothing is cut.
+    const int buffer = int(value.size()) + 1;
+    if (get_private_profile_string(section_name, key_name, "<missing>", buffer, file.qpath()) != value)
+        return "a write reported success for a value that does not read back as written";
     const std::string written = file.read();
     if (!write_private_profile_string(section_name, key_name, value, file.qpath()) || file.read() != written)
         return "writing the same key and value again changed the file";
@@ -165,6 +190,20 @@ std::string check_project(std::string_view input) {
         if (!restore_table_entry(window.tag)) return "a project restores a name outside the restore table";
     if (contents.plan.windows.size() > std::size_t(ProfileSnapshot::read(file.qpath()).section_names().size()))
         return "a project restores more windows than it has sections";
+    for (const ProjectWindow& window : contents.plan.windows)
+        for (const int measure : {window.top, window.left, window.width, window.height})
+            if (measure < INT16_MIN || measure > INT16_MAX) return "a project restores a measure beyond 16 bits";
+    // Saved (the windows loaded in the order that Save writes them back in) and read again,
+    // the project restores the same windows and keeps its character ROM name and lab.
+    std::vector<ProjectWindow> loaded = {{main_window_tag, 0, 0, 0, 0}};
+    loaded.insert(loaded.end(), contents.plan.windows.rbegin(), contents.plan.windows.rend());
+    const std::optional<QByteArray> saved = project_file_text(ProjectWriter::save, loaded, contents.tail);
+    if (!saved) return "a project that was read could not be saved";
+    file.write(std::string_view(saved->constData(), std::size_t(saved->size())));
+    const ProjectContents again = read_project_contents(file.qpath());
+    if (again.plan.windows != contents.plan.windows) return "a saved project restores other windows";
+    if (again.tail.char_rom != contents.tail.char_rom || again.tail.multimedia_lab != contents.tail.multimedia_lab)
+        return "a saved project's character ROM name or lab reads back otherwise";
     return {};
 }
 

@@ -16,9 +16,10 @@ std::string check_memory_image(std::string_view input);
 std::string check_eprom(std::string_view input);
 std::string check_whole_rom(std::string_view input);
 std::string check_glyph_file(std::string_view input);
-// The input is the section, a NUL, the key, a NUL and the file's bytes (without two NULs:
-// section "S", key "k" and the whole input as the file). A write must read back as written,
-// or be refused with the file left as it was.
+// The input is the section, a NUL, the key, a NUL, the value (UTF-8), a NUL and the file's
+// bytes; with one NUL fewer, the value is "fuzz value"; with fewer than two, section "S",
+// key "k" and the whole input as the file. A write must read back as written, or be
+// refused with the file left as it was.
 std::string check_profile(std::string_view input);
 std::string check_project(std::string_view input);
 // The input is an assembly source, which quillet hands the assembler as a file.

@@ -1,9 +1,11 @@
 #include "platform/profile.h"
 
+#include "common/text_numbers.h"
 #include "platform/file_names.h"
 #include "platform/whole_file.h"
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <optional>
 
 namespace ondrakite {
@@ -45,20 +47,39 @@ std::vector<Line> split_lines(const QByteArray& bytes) {
     return lines;
 }
 
+// The blanks a reader trims from names and values: the ASCII white space. The 8-bit
+// characters (the no-break blank $A0 among them) are text like any other.
+bool is_blank(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+
+QString trimmed(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && is_blank(text[begin])) ++begin;
+    while (end > begin && is_blank(text[end - 1])) --end;
+    return text.mid(begin, end - begin);
+}
+
+// The files are 8-bit text: one character per byte, both ways.
+QString text_of(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+
+bool fits_eight_bits(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
+}
+
 ParsedLine parse_line(const QByteArray& bytes, const Line& line) {
     const QByteArray raw = bytes.mid(line.begin, line.end - line.begin);
-    const QString text = QString::fromUtf8(raw).trimmed();
+    const QString text = trimmed(text_of(raw));
     ParsedLine parsed;
     if (text.startsWith(u'[')) {
         parsed.kind = LineKind::section;
         const qsizetype close = text.indexOf(u']');
-        parsed.name = (close < 0 ? text.mid(1) : text.mid(1, close - 1)).trimmed();
+        parsed.name = trimmed(close < 0 ? text.mid(1) : text.mid(1, close - 1));
     } else if (!text.startsWith(u';')) {
         const qsizetype equals = raw.indexOf('=');
         if (equals >= 0) {
             parsed.kind = LineKind::key;
-            parsed.name = QString::fromUtf8(raw.left(equals)).trimmed();
-            parsed.value = QString::fromUtf8(raw.mid(equals + 1)).trimmed();
+            parsed.name = trimmed(text_of(raw.left(equals)));
+            parsed.value = trimmed(text_of(raw.mid(equals + 1)));
             parsed.equals = line.begin + equals;
         }
     }
@@ -116,6 +137,8 @@ std::optional<QByteArray> read_file(const QString& path) {
     return file.readAll();
 }
 
+// The one unquoting rule, which the writer mirrors: a pair of like quotes around the value
+// is taken off once.
 QString without_quotes(const QString& value) {
     if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
         return value.mid(1, value.size() - 2);
@@ -135,8 +158,8 @@ bool breaks_lines(const QString& text) { return text.contains(u'\n') || text.con
 // and a key line beginning with "[" or ";" reads as a section or a comment.
 bool unsafe_name(const QString& section, const QString& key) {
     return breaks_lines(section) || breaks_lines(key) || key.contains(u'=') || section.contains(u']') ||
-           key.isEmpty() || section != section.trimmed() || key != key.trimmed() || key.startsWith(u'[') ||
-           key.startsWith(u';');
+           key.isEmpty() || section != trimmed(section) || key != trimmed(key) || key.startsWith(u'[') ||
+           key.startsWith(u';') || !fits_eight_bits(section) || !fits_eight_bits(key);
 }
 
 }  // namespace
@@ -199,18 +222,8 @@ int ProfileSnapshot::get_int(const QString& section, const QString& key, int def
     const std::optional<QString> value = this->value(section, key);
     if (!value || value->isEmpty())
         return default_value;
-    qsizetype i = 0;
-    const bool negative = value->at(0) == u'-';
-    if (negative || value->at(0) == u'+')
-        ++i;
-    long long number = 0;
-    for (; i < value->size() && value->at(i).isDigit() && value->at(i).unicode() < 128; ++i) {
-        number = number * 10 + (value->at(i).unicode() - u'0');
-        if (number > 0xFFFFFFFFLL)
-            break;  // a 32-bit result keeps only its low bits anyway
-    }
-    // The Windows function returns an unsigned 32-bit number; callers read it as signed.
-    return static_cast<int>(static_cast<std::uint32_t>(negative ? -number : number));
+    const QByteArray bytes = value->toLatin1();
+    return leading_number_wrapped(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 QStringList ProfileSnapshot::section_names() const {
@@ -219,6 +232,17 @@ QStringList ProfileSnapshot::section_names() const {
     for (const Section& section : sections_)
         names << section.name;
     return names;
+}
+
+std::optional<QByteArray> profile_value_bytes(const QString& value) {
+    // Only a line feed ends a line for the reader: a carriage return inside a value is read
+    // back as it stands, and at either end the quotes keep it.
+    if (value.contains(u'\n') || !fits_eight_bits(value))
+        return std::nullopt;
+    const QByteArray bytes = value.toLatin1();
+    if (trimmed(value) != value || without_quotes(value) != value)
+        return '"' + bytes + '"';
+    return bytes;
 }
 
 QString get_private_profile_string(const QString& section, const QString& key,
@@ -234,7 +258,8 @@ int get_private_profile_int(const QString& section, const QString& key, int defa
 
 bool write_private_profile_string(const QString& section, const QString& key,
                                   const QString& value, const QString& file) {
-    if (unsafe_name(section, key) || breaks_lines(value))
+    const std::optional<QByteArray> value_bytes = profile_value_bytes(value);
+    if (unsafe_name(section, key) || !value_bytes)
         return false;
     const QString path = resolve_path_no_case(file);
     if (names_other_than_regular_file(path))
@@ -250,12 +275,12 @@ bool write_private_profile_string(const QString& section, const QString& key,
     const QByteArray eol = line_end_of(bytes);
     const std::vector<Line> lines = split_lines(bytes);
     const Location where = locate(bytes, lines, section, key);
-    const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
+    const QByteArray entry = key.toLatin1() + '=' + *value_bytes;
 
     if (where.key) {
         const Line& line = lines[*where.key];
         // Keep the key as the file spells it; only what follows "=" changes.
-        bytes.replace(where.key_line.equals + 1, line.end - where.key_line.equals - 1, value.toUtf8());
+        bytes.replace(where.key_line.equals + 1, line.end - where.key_line.equals - 1, *value_bytes);
     } else if (where.section) {
         const Line& after = lines[where.last_key_or_header];
         QByteArray insert = entry + eol;
@@ -265,7 +290,7 @@ bool write_private_profile_string(const QString& section, const QString& key,
     } else {
         if (!bytes.isEmpty() && !bytes.endsWith('\n'))
             bytes += eol;
-        bytes += '[' + section.toUtf8() + ']' + eol + entry + eol;
+        bytes += '[' + section.toLatin1() + ']' + eol + entry + eol;
     }
 
     if (bytes == original && QFile::exists(path))

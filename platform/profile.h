@@ -3,6 +3,8 @@
 // written at a time, section and key names matched without regard to case, the caller's
 // default for a missing file, section or key, and writes that leave every other line of
 // the file as it was. The file's own name is matched without regard to case in its folder.
+// The files are 8-bit text: each byte is one character (Latin-1), read and written as it is.
+// Blanks are the ASCII white space (space, tab, and the line and page controls).
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -47,19 +49,29 @@ QString get_private_profile_string(const QString& section, const QString& key,
                                    const QString& default_value, int buffer_size,
                                    const QString& file);
 
-// The leading decimal number of the value (blanks in front skipped, sign allowed), 0 for
-// a value that does not start with one, `default_value` when the key is missing or empty.
+// The leading whole number of the value as a 32-bit integer wraps: an optional sign and the
+// digits, of which the low 32 bits count, the sign taken first (42949672961 gives 1,
+// 4294967295 gives -1, -2147483649 gives 2147483647); 0 for a value that does not start
+// with a digit or a sign and digits; `default_value` when the key is missing or empty.
+// The rule is common's `leading_number_wrapped`.
 int get_private_profile_int(const QString& section, const QString& key, int default_value,
                             const QString& file);
+
+// The text after "=" that gives `value` back to a reader: the value as it stands, or in a
+// pair of double quotes when the reader would otherwise take blanks or a pair of quotes
+// off it (' "q" ' is written " "q" "). std::nullopt for a value no line can hold: a line
+// feed, or a character beyond 8 bits.
+std::optional<QByteArray> profile_value_bytes(const QString& value);
 
 // Sets `key` in `section` to `value`, creating the file, the section (appended at the end)
 // or the key (after the section's last key) when missing. Other lines keep their bytes.
 // New lines end like the file's first line (CR LF in a new file). False when the file
 // cannot be written, when the path names something other than a regular file, when a name
-// or the value would break the file's lines (a line break anywhere, "=" in the key, "]" in
-// the section), or when a name could not be found again (blanks around it, which a reader
+// or the value would break the file's lines (a line break in a name, a line feed in the
+// value, "=" in the key, "]" in the section), when a name could not be found again (blanks around it, which a reader
 // trims, an empty key, a key beginning with "[" or ";", which reads as a section or a
-// comment).
+// comment), or when a name or the value holds a character beyond 8 bits. The value is
+// written as `profile_value_bytes` gives it, so a successful write reads back as written.
 bool write_private_profile_string(const QString& section, const QString& key,
                                   const QString& value, const QString& file);
 

@@ -102,7 +102,7 @@ std::unique_ptr<QFileDialog> make_file_dialog(const FileDialogRequest& request) 
     auto dialog = std::make_unique<QFileDialog>(QApplication::activeWindow(), request.title, folder);
     const bool save = request.kind == FileDialogKind::save;
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // An open dialog without "file must exist" takes a new name too (New Project does).
+    // An open dialog without "file must exist" takes a name that does not exist too.
     dialog->setFileMode(!save && (request.flags & ofn::file_must_exist) ? QFileDialog::ExistingFile
                                                                          : QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !(save && (request.flags & ofn::overwrite_prompt)));

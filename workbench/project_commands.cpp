@@ -61,9 +61,9 @@ void ProjectCommands::close_windows_and_forget(const QString& path_text, Theatre
     forget_project(path_text, theatre);
 }
 
-std::optional<QString> ProjectCommands::choose_project(const QString& title) const {
+std::optional<QString> ProjectCommands::choose_project(FileDialogKind kind, const QString& title) const {
     FileDialogRequest request;
-    request.kind = FileDialogKind::open;
+    request.kind = kind;
     request.title = title;
     request.filter = project_filter;
     request.flags = ofn::hide_read_only;
@@ -88,7 +88,7 @@ void ProjectCommands::open_project(int16_t flag) {
     if (project.is_open == -1 && project.path.contains("default.prj")) {
         // The default project is left without a question; its windows make way for the
         // chosen project's once one is chosen.
-        const std::optional<QString> chosen = choose_project(" Open Project");
+        const std::optional<QString> chosen = choose_project(FileDialogKind::open, " Open Project");
         if (!chosen) return;
         close_windows_and_forget(QString(), Theatre::not_used);
         project.path = *chosen;
@@ -100,7 +100,7 @@ void ProjectCommands::open_project(int16_t flag) {
     } else {
         project.path.clear();
     }
-    const std::optional<QString> chosen = choose_project(" Open Project");
+    const std::optional<QString> chosen = choose_project(FileDialogKind::open, " Open Project");
     if (!chosen) return;
     project.path = *chosen;
     take_into_use(false);
@@ -156,7 +156,9 @@ void ProjectCommands::new_project() {
         }
         close_windows_and_forget(no_project_open_text, Theatre::kept);
     }
-    const std::optional<QString> chosen = choose_project(" Create a New Project");
+    // A save dialog: it names a file to be made, and a name typed without ".prj" gets it.
+    // Replacing an existing file is asked below, so the dialog itself does not ask.
+    const std::optional<QString> chosen = choose_project(FileDialogKind::save, " Create a New Project");
     if (!chosen) return;
     if (QFileInfo::exists(*chosen) &&
         message_box("The project file " + *chosen + " already exists. Do you want to replace it with a new, empty "
@@ -218,9 +220,9 @@ bool ProjectCommands::write_project(ProjectWriter writer, const ProjectTail& tai
 }
 
 bool ProjectCommands::write_project_to(const QString& path, ProjectWriter writer, const ProjectTail& tail) {
-    const QByteArray text =
+    const std::optional<QByteArray> text =
         project_file_text(writer, loaded_project_windows(main_window_, mdi_area()), tail, state_.program_version);
-    if (write_file_whole(path, text)) return true;
+    if (text && write_file_whole(path, *text)) return true;
     message_box("I was unable to save the project file " + path + " The file was left as it was before the save.",
                 mb::critical, save_project_title);
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 // The project commands: the one open project (current_project), its opening at start-up, by
 // Open Project, by a recent file and by New Project, its closing, and its saves.
+#include "platform/dialog_provider.h"
 #include "workbench/project_file.h"
 
 #include <QString>
@@ -51,7 +52,7 @@ private:
     // Asks the save question of Open Project and a recent file, saving and closing on Yes,
     // closing on No. False on Cancel (or when the save failed): the command goes no further.
     bool ask_to_save_before_opening(Theatre theatre);
-    std::optional<QString> choose_project(const QString& title) const;
+    std::optional<QString> choose_project(FileDialogKind kind, const QString& title) const;
     // Writes the window part by the writer's rule to current_project.path (or to path), then
     // the tail. False, after saying so, when the file could not be written.
     bool write_project(ProjectWriter writer, const ProjectTail& tail);

@@ -50,9 +50,17 @@ const std::map<QString, RestorePlug>& restore_table() {
     return table;
 }
 
-QByteArray key_line(const QString& key, const QString& value) { return (key + "=" + value).toUtf8() + eol; }
+// The names and numbers the writers spell are ASCII; text values go through the profile
+// writer's rule, so that each reads back as written.
+QByteArray number_line(const QString& key, int value) { return (key + "=" + project_number(value)).toLatin1() + eol; }
 
-QByteArray section_line(const QString& name) { return ("[" + name + "]").toUtf8() + eol; }
+std::optional<QByteArray> text_line(const QString& key, const QString& value) {
+    const std::optional<QByteArray> bytes = profile_value_bytes(value);
+    if (!bytes) return std::nullopt;
+    return key.toLatin1() + '=' + *bytes + eol;
+}
+
+QByteArray section_line(const QString& name) { return ("[" + name + "]").toLatin1() + eol; }
 
 QString strip_leading_blanks(const QString& text) {
     qsizetype i = 0;
@@ -60,20 +68,34 @@ QString strip_leading_blanks(const QString& text) {
     return text.mid(i);
 }
 
-QByteArray window_section(int n, const ProjectWindow& window) {
-    return section_line("Menu" + project_number(n)) + key_line("Name", strip_leading_blanks(window.tag)) +
-           key_line("Top", project_number(window.top)) + key_line("Left", project_number(window.left)) +
-           key_line("Height", project_number(window.height)) + key_line("Width", project_number(window.width));
+std::optional<QByteArray> window_section(int n, const ProjectWindow& window) {
+    const std::optional<QByteArray> name = text_line("Name", strip_leading_blanks(window.tag));
+    if (!name) return std::nullopt;
+    return section_line("Menu" + project_number(n)) + *name + number_line("Top", window.top) +
+           number_line("Left", window.left) + number_line("Height", window.height) +
+           number_line("Width", window.width);
+}
+
+// A section of one text key, when the value has one; false when no line can hold it.
+bool add_text_section(QByteArray& text, const QString& section, const QString& key,
+                      const std::optional<QString>& value) {
+    if (!value) return true;
+    const std::optional<QByteArray> line = text_line(key, *value);
+    if (!line) return false;
+    text += section_line(section) + *line;
+    return true;
 }
 
 QString read_key(const ProfileSnapshot& file, const QString& section, const QString& key) {
     return file.get_string(section, key, QString(), profile_buffer);
 }
 
-// A measure's text read as its leading number; empty or unreadable keeps the value before.
+// A measure's text read as its leading number, taken into the signed 16 bits a save writes
+// (so sums of measures cannot overflow); empty or unreadable keeps the value before.
 void read_measure(const QString& text, int& measure) {
     if (text.isEmpty()) return;
-    if (const auto number = leading_number(text.toStdString())) measure = *number;
+    if (const auto number = leading_number(text.toLatin1().toStdString()))
+        measure = std::clamp(int{*number}, int{INT16_MIN}, int{INT16_MAX});
 }
 
 const QString menu_section_prefix = QStringLiteral("Menu ");
@@ -133,8 +155,8 @@ QString project_number(int value) {
     return clamped < 0 ? QString::number(clamped) : " " + QString::number(clamped);
 }
 
-QByteArray project_file_text(ProjectWriter writer, const std::vector<ProjectWindow>& loaded,
-                             const ProjectTail& tail, const QString& program_version) {
+std::optional<QByteArray> project_file_text(ProjectWriter writer, const std::vector<ProjectWindow>& loaded,
+                                            const ProjectTail& tail, const QString& program_version) {
     QByteArray text;
     std::vector<ProjectWindow> selected;
     if (writer == ProjectWriter::new_project) {
@@ -149,15 +171,20 @@ QByteArray project_file_text(ProjectWriter writer, const std::vector<ProjectWind
         }
     }
     int n = 0;
-    for (const ProjectWindow& window : selected) text += window_section(++n, window);
-    text += section_line("No_of_Menus") + key_line("Count", project_number(n));
-    if (tail.char_rom) text += section_line("Character ROM") + key_line("name", *tail.char_rom);
-    if (tail.multimedia_lab) text += section_line("Multimedia") + key_line("Lab", *tail.multimedia_lab);
+    for (const ProjectWindow& window : selected) {
+        const std::optional<QByteArray> section = window_section(++n, window);
+        if (!section) return std::nullopt;
+        text += *section;
+    }
+    text += section_line("No_of_Menus") + number_line("Count", n);
+    if (!add_text_section(text, "Character ROM", "name", tail.char_rom) ||
+        !add_text_section(text, "Multimedia", "Lab", tail.multimedia_lab))
+        return std::nullopt;
     return text;
 }
 
 QByteArray new_project_file_text(const QString& program_version) {
-    return "ZeLkoComputer Project File" + eol + ("Version:" + program_version).toUtf8() + eol;
+    return "ZeLkoComputer Project File" + eol + ("Version:" + program_version).toLatin1() + eol;
 }
 
 RestorePlan read_restore_plan(const QString& project_path) {

@@ -46,9 +46,11 @@ struct ProjectTail {
 QString project_number(int value);
 
 // The whole file one writer makes of the windows given in load order (the main window,
-// tagged "MDI", first). New Project's header names the program's version.
-QByteArray project_file_text(ProjectWriter writer, const std::vector<ProjectWindow>& loaded,
-                             const ProjectTail& tail, const QString& program_version = {});
+// tagged "MDI", first). New Project's header names the program's version. Text values are
+// written as the profile writer writes them, so each reads back as it was; std::nullopt when
+// one could not be (a line feed, a character beyond the file's 8 bits).
+std::optional<QByteArray> project_file_text(ProjectWriter writer, const std::vector<ProjectWindow>& loaded,
+                                            const ProjectTail& tail, const QString& program_version = {});
 
 // The two lines of a new, empty project file.
 QByteArray new_project_file_text(const QString& program_version);

@@ -143,7 +143,7 @@ TEST(ProfileWrite, ChangesOnlyWhatItWrites) {
         {"a section without keys", "[A]\r\n[B]\r\nx=1\r\n", "A", "k", "v", "[A]\r\nk=v\r\n[B]\r\nx=1\r\n"},
         {"lines ending in LF stay so", "[A]\nk=1\n", "B", "k", "2", "[A]\nk=1\n[B]\nk=2\n"},
         {"header lines before the first section", " ZeLkoComputer Project File\r\n", "Menu 1", "Top",
-         " 2400", " ZeLkoComputer Project File\r\n[Menu 1]\r\nTop= 2400\r\n"},
+         " 2400", " ZeLkoComputer Project File\r\n[Menu 1]\r\nTop=\" 2400\"\r\n"},  // quoted: the blank stays
         {"a missing file is created", "", "Recent Files", "RecentFile1", "/p/a.prj",
          "[Recent Files]\r\nRecentFile1=/p/a.prj\r\n"},
     };
@@ -236,6 +236,86 @@ TEST(ProfileSnapshot, OneParseAnswersAsTheSingleLookups) {
     }
     EXPECT_EQ(snapshot.get_string("A", "k", "", 255), "1");
     EXPECT_EQ(snapshot.get_string("multimedia", "cd_drive", "", 255), "D:\\");
+}
+
+// A whole number is read as its low 32 bits, the way a 32-bit integer wraps, whatever its
+// length; the sign applies before the wrap.
+TEST(ProfileInt, TakesTheLowThirtyTwoBitsOfTheNumber) {
+    const struct {
+        const char* value;
+        int expected;
+    } cases[] = {
+        {"42949672961", 1},
+        {"50550050550", -989557002},
+        {"99999999999999999999999", -159383553},
+        {"4294967295", -1},
+        {"4294967296", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", -2147483648},
+        {"-2147483648", -2147483648},
+        {"-2147483649", 2147483647},
+        {"-42949672961", -1},
+        {"-1", -1},
+        {"+17", 17},
+        {"-0", 0},
+        {" 2400", 2400},
+        {"12.9", 12},
+        {"+-5", 0},
+        {"-", 0},
+        {"\xE9" "5", 0},
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath("n.ini");
+    for (const auto& c : cases) {
+        write_bytes(file, QByteArray("[N]\r\nk=") + c.value + "\r\n");
+        EXPECT_EQ(get_private_profile_int("N", "k", 99, file), c.expected) << c.value;
+    }
+}
+
+// What is written is read back as written, blanks, quotes and 8-bit characters included,
+// or the write is refused and the file left as it was.
+TEST(ProfileWrite, EveryValueReadsBackAsWrittenOrIsRefused) {
+    const QString read_back[] = {
+        QStringLiteral(" \"q\" "), QStringLiteral("\"x.cro\""), QStringLiteral("trailing blank "),
+        QStringLiteral(" leading blank"), QStringLiteral("'single'"), QStringLiteral("\"\""),
+        QStringLiteral("\""), QStringLiteral(" "), QStringLiteral("\ttab"), QStringLiteral("caf\u00e9 \u00ff"),
+        QStringLiteral("\u00a0no-break blanks\u00a0"), QStringLiteral("a=b;c[d]"), QString(),
+        QStringLiteral("a\rb"), QStringLiteral("ends in a return\r"), QStringLiteral("\r"),
+    };
+    for (const QString& value : read_back) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("test.ini");
+        ASSERT_TRUE(write_private_profile_string("S", "k", value, file)) << value.toStdString();
+        EXPECT_EQ(get_private_profile_string("S", "k", "<missing>", 255, file), value) << value.toStdString();
+        // A second write over the existing key reads back alike too.
+        ASSERT_TRUE(write_private_profile_string("S", "k", value, file)) << value.toStdString();
+        EXPECT_EQ(get_private_profile_string("S", "k", "<missing>", 255, file), value) << value.toStdString();
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath("test.ini");
+    const QByteArray before = "[S]\r\nk=1\r\n";
+    write_bytes(file, before);
+    for (const QString& value : {QStringLiteral("\u0159"), QStringLiteral("a\nb"), QStringLiteral("\u20ac")}) {
+        EXPECT_FALSE(write_private_profile_string("S", "k", value, file)) << value.toStdString();
+        EXPECT_FALSE(write_private_profile_string("S", "new", value, file)) << value.toStdString();
+    }
+    EXPECT_FALSE(write_private_profile_string("S\u0159", "k", "1", file));
+    EXPECT_FALSE(write_private_profile_string("S", "k\u0159", "1", file));
+    EXPECT_EQ(read_bytes(file), before);
+}
+
+// Settings files are 8-bit text: each byte is one character, read and written as it is.
+TEST(ProfileWrite, EightBitBytesAreCharactersBothWays) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("test.ini");
+    const QByteArray before = "[S\xC4]\r\nname=caf\xE9\r\n";
+    write_bytes(file, before);
+    const QString name = get_private_profile_string("S\u00c4", "name", "", 128, file);
+    EXPECT_EQ(name, QStringLiteral("caf\u00e9"));
+    ASSERT_TRUE(write_private_profile_string("S\u00c4", "name", name, file));
+    EXPECT_EQ(read_bytes(file), before);
+    ASSERT_TRUE(write_private_profile_string("S\u00c4", "other", QStringLiteral("\u00ff"), file));
+    EXPECT_EQ(read_bytes(file), before + "other=\xFF\r\n");
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(DispatcherTest, ProjectWordsRunInTheProjectFolder) {
     ASSERT_EQ(dialogs.file_dialogs.size(), 3u);
     const std::vector<std::tuple<const char*, FileDialogKind, int>> expected = {
         {" Open Project", FileDialogKind::open, 4},
-        {" Create a New Project", FileDialogKind::open, 4},
+        {" Create a New Project", FileDialogKind::save, 4},  // it names a file to be made
         {" Save Project As", FileDialogKind::save, 2054},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {

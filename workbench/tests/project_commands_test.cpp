@@ -142,6 +142,17 @@ TEST_F(ProjectCommandsTest, AFailedSaveLeavesTheOldFileWholeAndSaysSo) {
     EXPECT_FALSE(projects.prompted_save());
 }
 
+// A character ROM path that the file's 8-bit text cannot hold is not written in part.
+TEST_F(ProjectCommandsTest, ASaveOfANameTheFileCannotHoldLeavesTheOldFileWhole) {
+    write_all(project("lab.prj"), lab_project);
+    open_as_project(project("lab.prj"));
+    state.current_char_rom_path = install.root + QStringLiteral("/data/\u0159.cro");
+    projects.save_project();
+    EXPECT_EQ(read_all(project("lab.prj")), lab_project);
+    ASSERT_EQ(dialogs.message_boxes.size(), 1u);
+    EXPECT_TRUE(dialogs.message_boxes[0].text.startsWith("I was unable to save the project file"));
+}
+
 TEST_F(ProjectCommandsTest, SaveAsWithoutAProjectWritesButOpensNothing) {
     windows.open("mDisplay");
     dialogs.answer_file(project("new.prj"));
@@ -358,6 +369,38 @@ TEST_F(ProjectCommandsTest, NewProjectAsksBeforeReplacingAFile) {
     EXPECT_EQ(read_all(project("lab.prj")), "ZeLkoComputer Project File\r\nVersion:00.00.08.00\r\n");
     EXPECT_EQ(state.current_project.path, project("lab.prj"));
     EXPECT_EQ(state.current_project.is_open, -1);
+}
+
+// Like Save Project As: a name typed without ".prj" gets it, and the question about an
+// existing file asks about the file that would be replaced.
+TEST_F(ProjectCommandsTest, NewProjectAddsTheProjectExtension) {
+    dialogs.answer_file(project("walknew"));
+    projects.new_project();
+    EXPECT_EQ(state.current_project.path, project("walknew.prj"));
+    EXPECT_EQ(read_all(project("walknew.prj")), "ZeLkoComputer Project File\r\nVersion:00.00.08.00\r\n");
+    EXPECT_FALSE(QFile::exists(project("walknew")));
+
+    write_all(project("lab.prj"), lab_project);
+    dialogs.answer_message_box(id_no);  // no save of walknew.prj
+    dialogs.answer_file(project("lab"));
+    dialogs.answer_message_box(id_no);  // lab.prj is not replaced
+    projects.new_project();
+    ASSERT_EQ(dialogs.message_boxes.size(), 2u);  // the save question of the open project, then this
+    EXPECT_TRUE(dialogs.message_boxes[1].text.contains(project("lab.prj"))) << dialogs.message_boxes[1].text.toStdString();
+    EXPECT_EQ(read_all(project("lab.prj")), lab_project);
+}
+
+// A measure far beyond the 16 bits a save writes is taken into them, so placing the window
+// adds nothing that overflows.
+TEST_F(ProjectCommandsTest, RestoreTakesMeasuresIntoSixteenBits) {
+    write_all(project("far.prj"),
+              "[Menu 1]\r\nName=calc\r\nTop=0\r\nLeft=2147483647\r\nWidth=3000\r\nHeight=3000\r\n"
+              "[No_of_Menus]\r\nCount= 1\r\n");
+    state.current_project.path = project("far.prj");
+    projects.restore_project_windows();
+    QMdiSubWindow* calc = windows.frame("calc");
+    ASSERT_NE(calc, nullptr);
+    EXPECT_EQ(calc->geometry(), QRect(twips_to_pixels(32767), 0, 200, 200));
 }
 
 TEST_F(ProjectCommandsTest, NewProjectSavesTheOpenOneWithEveryWindowFirst) {

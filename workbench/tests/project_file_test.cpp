@@ -173,3 +173,69 @@ TEST(ProjectFile, RestoreTablePlugsTheDevicePorts) {
     for (const char* other : {"MDI", "find_add", "", "port_monitor", "breakp", "cpu_panel"})
         EXPECT_FALSE(restore_table_entry(other)) << other;
 }
+
+// Measures are read into the signed 16 bits the writer clamps them to.
+TEST(ProjectFile, MeasuresAreReadIntoTheRangeTheyAreWrittenIn) {
+    const struct {
+        const char* text;
+        int measure;
+    } cases[] = {
+        {"2147483647", 32767}, {"-2147483648", -32768}, {"40000", 32767},  {"-40000", -32768},
+        {" 32767", 32767},     {"-32768", -32768},       {"32767.6", 32767}, {"-120", -120},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QByteArray measure = c.text;
+        const RestorePlan plan = read_restore_plan(write_project(
+            dir, "[Menu 1]\r\nName=calc\r\nTop=" + measure + "\r\nLeft=" + measure + "\r\nWidth=" + measure +
+                     "\r\nHeight=" + measure + "\r\n[No_of_Menus]\r\nCount= 1\r\n"));
+        const std::vector<ProjectWindow> expected = {{"calc", c.measure, c.measure, c.measure, c.measure}};
+        EXPECT_EQ(plan.windows, expected) << c.text;
+    }
+}
+
+// Read, saved and read again, the character ROM name and the lab are what they were, and
+// the file holds the same bytes for them: one pair of quotes taken off at each reading is
+// put back at each writing, a blank at the end of a cut name stays, 8-bit bytes stay bytes.
+TEST(ProjectFile, TheCharacterRomNameAndLabReadBackAfterASave) {
+    const QByteArray cut_at_a_blank = QByteArray(126, 'a') + " " + QByteArray(10, 'b');
+    const struct {
+        const char* why;
+        QByteArray value;        // as the file holds it
+        QString read;            // what a reading gives
+        QByteArray written;      // as a save writes it back
+    } cases[] = {
+        {"quoted twice", "\"\"x.cro\"\"", "\"x.cro\"", "\"\"x.cro\"\""},
+        {"quoted once", "\"/r/a b.cro\"", "/r/a b.cro", "/r/a b.cro"},
+        {"cut at 127 characters ending in a blank", cut_at_a_blank, QString(126, u'a') + u' ',
+         "\"" + QByteArray(126, 'a') + " \""},
+        {"an 8-bit byte", "/r/caf\xE9.cro", QString::fromLatin1("/r/caf\xE9.cro"), "/r/caf\xE9.cro"},
+        {"single quotes inside", "'q' and 'r'", "q' and 'r", "q' and 'r"},
+        {"double quotes inside single ones", "'\"q\"'", "\"q\"", "\"\"q\"\""},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path = write_project(
+            dir, " ZeLkoComputer Project File\r\n[No_of_Menus]\r\nCount= 0\r\n[Character ROM]\r\nname=" + c.value +
+                     "\r\n[Multimedia]\r\nLab=" + c.value + "\r\n");
+        const ProjectTail tail = read_project_tail(path);
+        EXPECT_EQ(tail.char_rom, c.read) << c.why;
+        EXPECT_EQ(tail.multimedia_lab, c.read) << c.why;
+        const auto saved = project_file_text(ProjectWriter::save, {}, tail);
+        ASSERT_TRUE(saved) << c.why;
+        EXPECT_EQ(*saved, " ZeLkoComputer Project File\r\n[No_of_Menus]\r\nCount= 0\r\n[Character ROM]\r\nname=" +
+                              c.written + "\r\n[Multimedia]\r\nLab=" + c.written + "\r\n")
+            << c.why;
+        const ProjectTail again = read_project_tail(write_project(dir, *saved));
+        EXPECT_EQ(again.char_rom, tail.char_rom) << c.why;
+        EXPECT_EQ(again.multimedia_lab, tail.multimedia_lab) << c.why;
+    }
+}
+
+// A name no project line can hold back is refused, and the save with it.
+TEST(ProjectFile, ASaveOfANameTheFileCannotHoldIsRefused) {
+    for (const QString& name : {QStringLiteral("/r/two\nlines.cro"), QStringLiteral("/r/\u0159.cro")}) {
+        EXPECT_FALSE(project_file_text(ProjectWriter::save, {}, {name, std::nullopt}));
+        EXPECT_FALSE(project_file_text(ProjectWriter::save, {}, {std::nullopt, name}));
+    }
+}
