@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace ondrakite {
@@ -93,7 +94,17 @@ void HelpViewer::start_keyword_search() {
 void HelpViewer::show_topic(int topic) {
     if (topic < 0 || topic >= help_.topics.size()) return;
     const HelpTopic& shown = help_.topics[topic];
-    topic_text_->setMarkdown("# " + shown.title + "\n\n" + shown.text);
+    // Built apart and then shown: read into the shown document, every insertion of the
+    // Markdown reader would lay out again the table it is building (seconds for the
+    // instruction set's).
+    auto* text = new QTextDocument(topic_text_);
+    text->setDefaultFont(topic_text_->document()->defaultFont());
+    text->setMarkdown("# " + shown.title + "\n\n" + shown.text);
+    // The browser's first document is its own and goes with the change; later ones are ours.
+    QTextDocument* previous = topic_text_->document();
+    const bool previous_is_ours = previous->parent() == topic_text_;
+    topic_text_->setDocument(text);
+    if (previous_is_ours) delete previous;
     topic_list_->setCurrentRow(topic);
 }
 
