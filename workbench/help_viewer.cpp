@@ -12,14 +12,34 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QVBoxLayout>
 
 namespace ondrakite {
 
 namespace {
 constexpr int topic_role = Qt::UserRole;
+
+// A table's columns are at least as wide as their headings: the layout would otherwise
+// break a heading inside a word ("byte" over "s") to give the other columns room.
+void keep_table_headings_whole(QTextDocument& text) {
+    for (QTextFrame* frame : text.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr) continue;
+        QTextBlockFormat whole;
+        whole.setNonBreakableLines(true);
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCell heading = table->cellAt(0, column);
+            QTextCursor cells = heading.firstCursorPosition();
+            cells.setPosition(heading.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            cells.mergeBlockFormat(whole);
+        }
+    }
 }
+
+}  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -100,6 +120,7 @@ void HelpViewer::show_topic(int topic) {
     auto* text = new QTextDocument(topic_text_);
     text->setDefaultFont(topic_text_->document()->defaultFont());
     text->setMarkdown("# " + shown.title + "\n\n" + shown.text);
+    keep_table_headings_whole(*text);
     // The browser's first document is its own and goes with the change; later ones are ours.
     QTextDocument* previous = topic_text_->document();
     const bool previous_is_ours = previous->parent() == topic_text_;

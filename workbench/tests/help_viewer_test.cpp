@@ -9,7 +9,12 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -142,6 +147,34 @@ TEST(HelpViewer, TypingAKeywordOfTheInstalledHelpShowsItsTopic) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(search, &enter);
     EXPECT_TRUE(text->toPlainText().contains("stops before that instruction")) << text->toPlainText().toStdString();
+}
+
+// A table's column is never narrower than the words of its heading: the instruction set's
+// "bytes" once broke into "byte" and "s".
+TEST(HelpViewer, TableHeadingsOfTheInstalledHelpKeepToOneLine) {
+    HelpViewer viewer;
+    viewer.open_help_file(installed_help());
+    viewer.show();
+    auto* browser = viewer.findChild<QTextBrowser*>("topic_text");
+    ASSERT_NE(browser, nullptr);
+    int headings = 0;
+    for (int topic = 0; topic < viewer.help().topics.size(); ++topic) {
+        viewer.show_topic(topic);
+        QTextDocument* text = browser->document();
+        text->documentLayout()->documentSize();  // lays the whole topic out
+        for (QTextFrame* frame : text->rootFrame()->childFrames()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            if (table == nullptr) continue;
+            for (int column = 0; column < table->columns(); ++column, ++headings) {
+                const QTextTableCell cell = table->cellAt(0, column);
+                for (QTextBlock block = text->findBlock(cell.firstPosition());
+                     block.isValid() && block.position() <= cell.lastPosition(); block = block.next())
+                    EXPECT_EQ(block.layout()->lineCount(), 1)
+                        << viewer.help().topics[topic].title.toStdString() << ": " << block.text().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(headings, 5);
 }
 
 TEST(HelpViewer, MissingHelpFileIsReportedInTheViewer) {
