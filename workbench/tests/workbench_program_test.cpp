@@ -2,6 +2,7 @@
 
 #include "common/tests/special_files.h"
 #include "devices/windows/terminal_window.h"
+#include "engine/panels/message_window.h"
 #include "platform/launcher.h"
 #include "platform/message_box.h"
 #include "platform/recording_sound_player.h"
@@ -22,7 +23,11 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -59,6 +64,27 @@ TEST_F(WorkbenchProgramTest, TheFirstLayoutFitsAndLeavesRoomToRead) {
     auto* log = program.windows().frame("message")->findChild<QTextEdit*>("message_table");
     ASSERT_NE(log, nullptr);
     EXPECT_GE(log->viewport()->height(), 8 * log->fontMetrics().lineSpacing());
+
+    // Filled with narration, the log shows its newest lines: eight of them whole (the empty
+    // line that the last post's line end leaves does not count).
+    QFile::copy(qEnvironmentVariable("ONDRAKITE_BUILD_ROOT") + "/config/ZELKO.INI", install.root + "/config/ZELKO.INI");
+    auto* messages = qobject_cast<MessageWindow*>(program.windows().frame("message")->widget());
+    ASSERT_NE(messages, nullptr);
+    for (int post = 0; post < 12; ++post) messages->post_step_message(post % 3 == 0 ? 7 : 0, 109, 162, 0x4100);
+    settle();
+    QTextDocument& narration = *log->document();
+    const int scrolled = log->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    int whole_lines = 0;
+    for (QTextBlock block = narration.begin(); block.isValid(); block = block.next()) {
+        if (block.text().trimmed().isEmpty()) continue;
+        const QPointF corner = narration.documentLayout()->blockBoundingRect(block).topLeft();
+        for (int n = 0; n < block.layout()->lineCount(); ++n) {
+            const QRectF line = block.layout()->lineAt(n).rect().translated(corner - QPointF(0, scrolled));
+            if (line.top() >= 0 && line.bottom() <= log->viewport()->height()) ++whole_lines;
+        }
+    }
+    EXPECT_GE(whole_lines, 8);
 }
 
 // On a screen 600 pixels high the main window is 540 high: the first layout's lowest windows
