@@ -54,6 +54,8 @@ HelpViewer::HelpViewer(QWidget* parent)
     keyword_list_->setObjectName("keyword_list");
     topic_list_->setObjectName("topic_list");
     topic_text_->setObjectName("topic_text");
+    // Words stay whole: a narrow table column grows to its longest word rather than break it.
+    topic_text_->setWordWrapMode(QTextOption::WordWrap);
 
     auto* search_page = new QWidget;
     auto* search_layout = new QVBoxLayout(search_page);
