@@ -12,13 +12,34 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QVBoxLayout>
 
 namespace ondrakite {
 
 namespace {
 constexpr int topic_role = Qt::UserRole;
+
+// A table's columns are at least as wide as their headings: the layout would otherwise
+// break a heading inside a word ("byte" over "s") to give the other columns room.
+void keep_table_headings_whole(QTextDocument& text) {
+    for (QTextFrame* frame : text.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr) continue;
+        QTextBlockFormat whole;
+        whole.setNonBreakableLines(true);
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCell heading = table->cellAt(0, column);
+            QTextCursor cells = heading.firstCursorPosition();
+            cells.setPosition(heading.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            cells.mergeBlockFormat(whole);
+        }
+    }
 }
+
+}  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -33,6 +54,8 @@ HelpViewer::HelpViewer(QWidget* parent)
     keyword_list_->setObjectName("keyword_list");
     topic_list_->setObjectName("topic_list");
     topic_text_->setObjectName("topic_text");
+    // Words stay whole: a narrow table column grows to its longest word rather than break it.
+    topic_text_->setWordWrapMode(QTextOption::WordWrap);
 
     auto* search_page = new QWidget;
     auto* search_layout = new QVBoxLayout(search_page);
@@ -93,7 +116,18 @@ void HelpViewer::start_keyword_search() {
 void HelpViewer::show_topic(int topic) {
     if (topic < 0 || topic >= help_.topics.size()) return;
     const HelpTopic& shown = help_.topics[topic];
-    topic_text_->setMarkdown("# " + shown.title + "\n\n" + shown.text);
+    // Built apart and then shown: read into the shown document, every insertion of the
+    // Markdown reader would lay out again the table it is building (seconds for the
+    // instruction set's).
+    auto* text = new QTextDocument(topic_text_);
+    text->setDefaultFont(topic_text_->document()->defaultFont());
+    text->setMarkdown("# " + shown.title + "\n\n" + shown.text);
+    keep_table_headings_whole(*text);
+    // The browser's first document is its own and goes with the change; later ones are ours.
+    QTextDocument* previous = topic_text_->document();
+    const bool previous_is_ours = previous->parent() == topic_text_;
+    topic_text_->setDocument(text);
+    if (previous_is_ours) delete previous;
     topic_list_->setCurrentRow(topic);
 }
 

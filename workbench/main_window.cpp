@@ -1,5 +1,7 @@
 #include "workbench/main_window.h"
 
+#include "workbench/mdi_arrivals.h"
+
 #include "platform/program_icon.h"
 #include "workbench/shutdown.h"
 
@@ -39,6 +41,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdi_area_(new QMd
     mdi_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_area_);
+    keep_new_mdi_children_in_front_and_in_sight(*mdi_area_);
     QStatusBar* bar = statusBar();
     bar->setObjectName("statusBar");
     bar->setSizeGripEnabled(true);

@@ -5,14 +5,19 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/cpu_reset.h"
 #include "engine/core/interpreter.h"
 #include "engine/core/machine.h"
+#include "engine/core/narration_text.h"
 #include "engine/core/run_loop.h"
 #include "engine/core/testing/recording_hooks.h"
 #include "platform/profile.h"
@@ -176,6 +181,110 @@ TEST_F(NarrationTexts, SeparatorPhrasesOnlyInTheirTitles) {
         }
     }
     for (const auto& entry : phrase_of_title) EXPECT_TRUE(posted->at(entry.first) & title_slot);
+}
+
+// A store whose target is not RAM (ROM, an input or output port, the memory-mapped display's
+// port) must not be narrated as a byte written to memory; a store to RAM, the display's
+// video memory included, must not be narrated as refused.
+struct StoreTarget {
+    const char* name;
+    int32_t address;
+    bool ram;
+};
+
+// Stand-ins in an instruction's bytes for the target address's high and low byte.
+constexpr int32_t target_high = -1, target_low = -2;
+
+struct StoreInstruction {
+    const char* name;
+    std::vector<int32_t> bytes;
+};
+
+// The whole narration of one store instruction at $4000, composed as the message window
+// composes it (the codes filled in from the registers the instruction left).
+std::string narration_of_store(Machine& machine, const StoreInstruction& instruction, int32_t target) {
+    RecordingHooks hooks(machine);
+    prepare_stepping(machine);
+    machine.output_ports[memory_mapped_display_port].plugged = 1;
+    machine.terminal.video_window_start = 0xEE00;
+    machine.terminal.video_window_end = 0xEFFF;
+    // The indirect forms find the target through a pointer at $5000 (X = 0).
+    machine.memory_cells[0x5000].cell_value = target >> 8;
+    machine.memory_cells[0x5001].cell_value = target & 0xFF;
+    for (std::size_t i = 0; i < instruction.bytes.size(); ++i) {
+        int32_t byte = instruction.bytes[i];
+        if (byte == target_high) byte = target >> 8;
+        if (byte == target_low) byte = target & 0xFF;
+        machine.memory_cells[0x4000 + static_cast<int32_t>(i)].cell_value = byte;
+    }
+    CpuState& cpu = machine.cpu;
+    cpu = CpuState{};
+    cpu.program_counter = 0x4000;
+    cpu.accumulator = 0xA5;
+    cpu.index_register = 0;
+    cpu.stack_pointer = target;
+    cpu.stack_pointer_loaded = cpu.index_register_loaded = loaded;
+    execute_instruction(machine, hooks);
+
+    static std::map<int, std::string> texts;
+    const auto text_source = [](int number) {
+        const auto known = texts.find(number);
+        return known != texts.end() ? known->second : texts[number] = text_of(number);
+    };
+    std::string narration;
+    for (const NarrationPost& post : hooks.posts)
+        for (const NarrationPiece& piece :
+             compose_step_message(text_source, post.title, post.detail, post.comment, cpu, post.address))
+            narration += piece.text;
+    return narration;
+}
+
+// True when a text tells that a byte was stored in memory (a refusal's "nothing is stored in
+// memory" does not count).
+bool tells_of_a_store_in_memory(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    static const std::regex refusal("nothing is stored in memory");
+    static const std::regex store(
+        "(has|have) been (written|stored|pushed|saved)|(write|written|stored|saved|pushed) (in|into|to|onto) "
+        "(memory|ram|the stack)");
+    return std::regex_search(std::regex_replace(text, refusal, ""), store);
+}
+
+TEST(StoreNarration, OnlyAStoreToRamIsToldAsKeptInMemory) {
+    const std::vector<StoreTarget> targets = {
+        {"RAM", 0x5100, true},
+        {"the memory-mapped display's video memory", 0xEE10, true},
+        {"output port 0 (the 8-bit LED display)", 0xF020, false},
+        {"output port 8 (the memory-mapped display)", 0xF028, false},
+        {"output port 4 (no device)", 0xF024, false},
+        {"ROM", 0x1000, false},
+        {"input port 0", 0xF000, false},
+        {"above the ports", 0xF100, false},
+    };
+    const std::vector<StoreInstruction> stores = {
+        {"STA absolute", {0x99, target_high, target_low}},
+        {"STA indexed", {0x9A, target_high, target_low}},
+        {"STA indirect", {0x9B, 0x50, 0x00}},
+        {"STA preindexed", {0x9C, 0x50, 0x00}},
+        {"STA indirect postindexed", {0x9D, 0x50, 0x00}},
+        {"BSTSP", {0x59, target_high, target_low}},
+        {"BSTX", {0xA9, target_high, target_low}},
+        {"PUSHA", {0xB2}},
+        {"PUSHSR", {0xB3}},
+        {"JSR (pushes the return address)", {0xC9, 0x45, 0x00}},
+    };
+    Machine machine;  // reused: building one is the slow part
+    for (const StoreTarget& target : targets)
+        for (const StoreInstruction& store : stores) {
+            SCOPED_TRACE(std::string(store.name) + " to " + target.name);
+            const std::string narration = narration_of_store(machine, store, target.address);
+            ASSERT_FALSE(narration.empty());
+            if (target.ram) {
+                EXPECT_EQ(narration.find("nothing is stored"), std::string::npos) << narration;
+            } else {
+                EXPECT_FALSE(tells_of_a_store_in_memory(narration)) << narration;
+            }
+        }
 }
 
 }  // namespace

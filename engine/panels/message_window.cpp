@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QStatusBar>
 #include <QScrollBar>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
@@ -32,6 +33,12 @@ QFont log_font() {
 // The log is plain text: CR LF ends a line.
 QString plain_lines(const std::string& text) {
     return QString::fromStdString(text).replace("\r\n", "\n");
+}
+
+QTextBlockFormat empty_last_line() {
+    QTextBlockFormat format;
+    format.setLineHeight(0, QTextBlockFormat::FixedHeight);
+    return format;
 }
 
 }  // namespace
@@ -104,10 +111,14 @@ void MessageWindow::post_step_message(int16_t title, int16_t detail, int16_t com
         // Always at the end, whatever the user selected.
         QTextCursor cursor(message_table_->document());
         cursor.movePosition(QTextCursor::End);
+        cursor.setBlockFormat(QTextBlockFormat());
         QTextCharFormat format;
         format.setFont(log_font());
         format.setForeground(color_from_number(static_cast<std::uint32_t>(piece.colour)));
         cursor.insertText(plain_lines(piece.text), format);
+        // The empty line that the last line end opens takes no room: at the end of the log
+        // the view shows one more line of narration.
+        cursor.setBlockFormat(empty_last_line());
     }
     show_log_end();
 }

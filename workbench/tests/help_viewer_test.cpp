@@ -9,8 +9,14 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 
 #include "common/tests/special_files.h"
@@ -142,6 +148,61 @@ TEST(HelpViewer, TypingAKeywordOfTheInstalledHelpShowsItsTopic) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(search, &enter);
     EXPECT_TRUE(text->toPlainText().contains("stops before that instruction")) << text->toPlainText().toStdString();
+}
+
+// Shows each topic of the installed help in the viewer, at its size, laid out whole, and
+// hands its title and shown text on.
+void look_at_every_topic(HelpViewer& viewer, const std::function<void(const std::string&, QTextDocument&)>& look) {
+    viewer.open_help_file(installed_help());
+    viewer.show();
+    auto* browser = viewer.findChild<QTextBrowser*>("topic_text");
+    ASSERT_NE(browser, nullptr);
+    for (int topic = 0; topic < viewer.help().topics.size(); ++topic) {
+        viewer.show_topic(topic);
+        QTextDocument& text = *browser->document();
+        text.documentLayout()->documentSize();  // lays the whole topic out
+        look(viewer.help().topics[topic].title.toStdString(), text);
+    }
+}
+
+// A table's column is never narrower than the words of its heading: the instruction set's
+// "bytes" once broke into "byte" and "s".
+TEST(HelpViewer, TableHeadingsOfTheInstalledHelpKeepToOneLine) {
+    HelpViewer viewer;
+    int headings = 0;
+    look_at_every_topic(viewer, [&](const std::string& title, QTextDocument& text) {
+        for (QTextFrame* frame : text.rootFrame()->childFrames()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            if (table == nullptr) continue;
+            for (int column = 0; column < table->columns(); ++column, ++headings) {
+                const QTextTableCell cell = table->cellAt(0, column);
+                for (QTextBlock block = text.findBlock(cell.firstPosition());
+                     block.isValid() && block.position() <= cell.lastPosition(); block = block.next())
+                    EXPECT_EQ(block.layout()->lineCount(), 1) << title << ": " << block.text().toStdString();
+            }
+        }
+    });
+    EXPECT_GT(headings, 5);
+}
+
+// Lines break between words only, in tables too: at 800 x 600 the instruction set's modes
+// broke into "Immed" and "iate".
+TEST(HelpViewer, TheInstalledHelpBreaksLinesOnlyBetweenWords) {
+    HelpViewer viewer;
+    viewer.resize(760, 560);  // its size on an 800 x 600 screen
+    int breaks = 0;
+    look_at_every_topic(viewer, [&](const std::string& title, QTextDocument& text) {
+        for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+            const QString words = block.text();
+            for (int n = 0; n + 1 < block.layout()->lineCount(); ++n, ++breaks) {
+                const int end = block.layout()->lineAt(n).textStart() + block.layout()->lineAt(n).textLength();
+                // After a blank or a hyphen ("16-" over "bit") is between words.
+                EXPECT_TRUE(words.at(end - 1).isSpace() || words.at(end - 1) == '-' || words.at(end).isSpace())
+                    << title << ": " << words.left(end).toStdString();
+            }
+        }
+    });
+    EXPECT_GT(breaks, 20);
 }
 
 TEST(HelpViewer, MissingHelpFileIsReportedInTheViewer) {

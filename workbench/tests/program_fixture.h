@@ -31,6 +31,16 @@ protected:
         SingleInstance instance(QString("zelko-program-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++count));
         return run_startup(state, window, instance, install.program, QSize(1024, 768), program.startup_steps());
     }
+    // Writes a project of the install root with these window sections and restores it.
+    void restore_project(const QString& name, const QByteArray& sections) {
+        const QString path = install.root + "/project/" + name;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(" ZeLkoComputer Project File\r\n" + sections);
+        file.close();
+        state.current_project.path = path;
+        program.projects().restore_project_windows();
+    }
     QStringList open_forms() const { return open_form_names(*window.mdi_area()); }
     static void settle() { settle_events(); }
 

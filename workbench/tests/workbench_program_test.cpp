@@ -2,6 +2,7 @@
 
 #include "common/tests/special_files.h"
 #include "devices/windows/terminal_window.h"
+#include "engine/panels/message_window.h"
 #include "platform/launcher.h"
 #include "platform/message_box.h"
 #include "platform/recording_sound_player.h"
@@ -22,7 +23,11 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -59,6 +64,27 @@ TEST_F(WorkbenchProgramTest, TheFirstLayoutFitsAndLeavesRoomToRead) {
     auto* log = program.windows().frame("message")->findChild<QTextEdit*>("message_table");
     ASSERT_NE(log, nullptr);
     EXPECT_GE(log->viewport()->height(), 8 * log->fontMetrics().lineSpacing());
+
+    // Filled with narration, the log shows its newest lines: eight of them whole (the empty
+    // line that the last post's line end leaves does not count).
+    QFile::copy(qEnvironmentVariable("ONDRAKITE_BUILD_ROOT") + "/config/ZELKO.INI", install.root + "/config/ZELKO.INI");
+    auto* messages = qobject_cast<MessageWindow*>(program.windows().frame("message")->widget());
+    ASSERT_NE(messages, nullptr);
+    for (int post = 0; post < 12; ++post) messages->post_step_message(post % 3 == 0 ? 7 : 0, 109, 162, 0x4100);
+    settle();
+    QTextDocument& narration = *log->document();
+    const int scrolled = log->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    int whole_lines = 0;
+    for (QTextBlock block = narration.begin(); block.isValid(); block = block.next()) {
+        if (block.text().trimmed().isEmpty()) continue;
+        const QPointF corner = narration.documentLayout()->blockBoundingRect(block).topLeft();
+        for (int n = 0; n < block.layout()->lineCount(); ++n) {
+            const QRectF line = block.layout()->lineAt(n).rect().translated(corner - QPointF(0, scrolled));
+            if (line.top() >= 0 && line.bottom() <= log->viewport()->height()) ++whole_lines;
+        }
+    }
+    EXPECT_GE(whole_lines, 8);
 }
 
 // On a screen 600 pixels high the main window is 540 high: the first layout's lowest windows
@@ -293,16 +319,10 @@ TEST_F(WorkbenchProgramTest, PortMapsAndInputDevicesByEveryRoad) {
     EXPECT_TRUE(program.windows().is_open("Keyboard"));
     EXPECT_EQ(state.machine.input_ports[8].plugged, 1);
 
-    const QString path = install.root + "/project/devices.prj";
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(" ZeLkoComputer Project File\r\n"
-               "[Menu 1]\r\nName=switch_8\r\nTop= 3000\r\nLeft= 0\r\nHeight= 900\r\nWidth= 4200\r\n"
-               "[Menu 2]\r\nName=big_red\r\n[Menu 3]\r\nName=calc\r\n[Menu 4]\r\nName=In_Port_Map\r\n"
-               "[No_of_Menus]\r\nCount= 4\r\n");
-    file.close();
-    state.current_project.path = path;
-    program.projects().restore_project_windows();
+    restore_project("devices.prj",
+                    "[Menu 1]\r\nName=switch_8\r\nTop= 3000\r\nLeft= 0\r\nHeight= 900\r\nWidth= 4200\r\n"
+                    "[Menu 2]\r\nName=big_red\r\n[Menu 3]\r\nName=calc\r\n[Menu 4]\r\nName=In_Port_Map\r\n"
+                    "[No_of_Menus]\r\nCount= 4\r\n");
     for (const char* tag : {"switch_8", "big_red", "calc"}) EXPECT_TRUE(program.windows().is_open(tag)) << tag;
     for (int port : {0, 2, 7, 8}) EXPECT_EQ(state.machine.input_ports[port].plugged, 1) << port;
     EXPECT_EQ(state.machine.output_ports[7].plugged, 1);
@@ -316,6 +336,48 @@ TEST_F(WorkbenchProgramTest, PortMapsAndInputDevicesByEveryRoad) {
         EXPECT_EQ(state.machine.output_ports[port].plugged, 0) << port;
     }
     EXPECT_EQ(state.machine.windows.input_port_map_open, 0);
+}
+
+// A window newly opened by any road lies on top of those already open and wholly in the
+// area's sight: a switch bank ticked in the input map beside the register display (the
+// bank used to open under it), a window opened from the menus, and a project's windows,
+// of which only the one whose place lies partly outside the area is moved.
+TEST_F(WorkbenchProgramTest, ANewWindowOpensOnTopAndInSight) {
+    ASSERT_EQ(start(), StartupResult::running);
+    window.resize(800, 600);
+    window.show();
+    settle();
+    QMdiArea& area = *window.mdi_area();
+    const auto expect_on_top_and_in_sight = [&](const QString& tag) {
+        SCOPED_TRACE(tag.toStdString());
+        QMdiSubWindow* frame = program.windows().frame(tag);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(area.subWindowList(QMdiArea::StackingOrder).last(), frame);
+        EXPECT_TRUE(area.viewport()->rect().contains(frame->geometry())) << frame->geometry().x() << ","
+                                                                          << frame->geometry().y();
+    };
+
+    program.run_command("Input Ports");
+    settle();
+    expect_on_top_and_in_sight("In_Port_Map");
+    QWidget* map = program.windows().frame("In_Port_Map")->widget();
+    map->findChild<QAbstractButton*>("port_0_select")->click();
+    settle();
+    expect_on_top_and_in_sight("switch_8");
+    EXPECT_TRUE(program.windows().frame("switch_8")->geometry().intersects(program.windows().frame("rdisplay")->geometry()));
+
+    program.run_command("System Clock");
+    settle();
+    expect_on_top_and_in_sight("System_clock");
+
+    restore_project("places.prj",
+                    "[Menu 1]\r\nName=Out_Port_Map\r\nTop= 600\r\nLeft= 900\r\nHeight= 5295\r\nWidth= 4125\r\n"
+                    "[Menu 2]\r\nName=switch_8A\r\nTop= 30000\r\nLeft= 30000\r\nHeight= 900\r\nWidth= 4200\r\n"
+                    "[No_of_Menus]\r\nCount= 2\r\n");
+    settle();
+    expect_on_top_and_in_sight("switch_8A");
+    EXPECT_EQ(program.windows().frame("Out_Port_Map")->pos(), QPoint(60, 40));  // in sight: kept
+    EXPECT_TRUE(area.viewport()->rect().contains(program.windows().frame("Out_Port_Map")->geometry()));
 }
 
 // "Swap ROMs" with the display open: the chosen character ROM becomes current and the open
