@@ -245,6 +245,10 @@ std::optional<QByteArray> profile_value_bytes(const QString& value) {
     return bytes;
 }
 
+QString profile_value_of_file_name(const QString& name) { return QString::fromLatin1(QFile::encodeName(name)); }
+
+QString file_name_of_profile_value(const QString& value) { return QFile::decodeName(value.toLatin1()); }
+
 QString get_private_profile_string(const QString& section, const QString& key,
                                    const QString& default_value, int buffer_size,
                                    const QString& file) {

@@ -63,6 +63,15 @@ int get_private_profile_int(const QString& section, const QString& key, int defa
 // feed, or a character beyond 8 bits.
 std::optional<QByteArray> profile_value_bytes(const QString& value);
 
+// File names and paths in these files are the file system's own bytes (QFile::encodeName),
+// each byte one character of the 8-bit text, so that every name the file system holds can be
+// stored; an ASCII name keeps the bytes it always had. The value that stores `name`:
+QString profile_value_of_file_name(const QString& name);
+// The file name a value of the 8-bit text holds: its characters taken as bytes and decoded as
+// the file system decodes names (QFile::decodeName). Bytes that are no name in the file
+// system's encoding decode as that decoding gives them.
+QString file_name_of_profile_value(const QString& value);
+
 // Sets `key` in `section` to `value`, creating the file, the section (appended at the end)
 // or the key (after the section's last key) when missing. Other lines keep their bytes.
 // New lines end like the file's first line (CR LF in a new file). False when the file

@@ -3,6 +3,7 @@
 #include "common/file_paths.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/profile.h"
 #include "platform/wait_cursor.h"
 #include "platform/whole_file.h"
 #include "workbench/project_windows.h"
@@ -188,7 +189,7 @@ void ProjectCommands::save_project() {
         return;
     const ScreenWaitCursor hourglass;
     ProjectTail tail = kept_entries();
-    tail.char_rom = state_.current_char_rom_path;
+    tail.char_rom = profile_value_of_file_name(state_.current_char_rom_path);
     write_project(ProjectWriter::save, tail);
 }
 
@@ -204,7 +205,7 @@ void ProjectCommands::save_project_as() {
     // A name the save refuses leaves the project where it was.
     if (chosen->size() < 3) return;
     ProjectTail tail = kept_entries();
-    tail.char_rom = state_.current_char_rom_path;
+    tail.char_rom = profile_value_of_file_name(state_.current_char_rom_path);
     if (write_project_to(*chosen, ProjectWriter::save, tail)) state_.current_project.path = *chosen;
 }
 
@@ -232,8 +233,8 @@ void ProjectCommands::restore_project_windows() { restore_windows_of(read_restor
 
 void ProjectCommands::restore_windows_of(const RestorePlan& plan) {
     if (!plan.multimedia_lab.isEmpty()) {
-        state_.current_project.multimedia_lab = plan.multimedia_lab;
-        state_.theatre_folder = plan.multimedia_lab;
+        state_.current_project.multimedia_lab = file_name_of_profile_value(plan.multimedia_lab);
+        state_.theatre_folder = state_.current_project.multimedia_lab;
     }
     restore_windows(plan, registry_, state_.machine);
 }
@@ -241,10 +242,11 @@ void ProjectCommands::restore_windows_of(const RestorePlan& plan) {
 void ProjectCommands::get_char_rom_name() { take_char_rom_name(read_project_tail(state_.current_project.path)); }
 
 void ProjectCommands::take_char_rom_name(const ProjectTail& tail) {
+    const QString named = tail.char_rom ? file_name_of_profile_value(*tail.char_rom) : QString();
     if (!tail.char_rom) {
         state_.current_char_rom_path = state_.default_char_rom_path;
-    } else if (exists(*tail.char_rom)) {
-        state_.current_char_rom_path = *tail.char_rom;
+    } else if (exists(named)) {
+        state_.current_char_rom_path = named;
     } else {
         message_box("I am unable to find the character ROM that is referenced in your project.I will use the system "
                     "default",

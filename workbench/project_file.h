@@ -35,7 +35,9 @@ enum class ProjectWriter {
 };
 
 // What follows the window sections: [Character ROM] name and [Multimedia] Lab, each
-// written when it has a value.
+// written when it has a value. Both are names in the file system's bytes, held here as the
+// file holds them (profile_value_of_file_name gives them, file_name_of_profile_value reads
+// them), so a reading and a save keep every byte.
 struct ProjectTail {
     std::optional<QString> char_rom;
     std::optional<QString> multimedia_lab;
@@ -55,7 +57,7 @@ std::optional<QByteArray> project_file_text(ProjectWriter writer, const std::vec
 // The two lines of a new, empty project file.
 QByteArray new_project_file_text(const QString& program_version);
 
-// What a project file asks to be restored: its lab, then each section naming a window of
+// What a project file asks to be restored: its lab (as the file holds it), then each section naming a window of
 // the restore table with its measures (twips; a missing or empty measure keeps the value of
 // the section before, 0 in the first).
 struct RestorePlan {

@@ -19,7 +19,8 @@ struct LabVideoConfig {
     int sleep_end = 0;      // seconds before each later clip
 };
 
-// The lab's section of the mmc.cfg file (section and key names without regard to case).
+// The lab's section of the mmc.cfg file (section and key names without regard to case). The
+// section is named by the lab's folder, and the clips are file names, in the file system's bytes.
 LabVideoConfig read_lab_video_config(const QString& lab_name, const QString& mmc_path);
 
 // A lab name is one plain folder name: no separator, not "." or "..", not empty.

@@ -16,8 +16,8 @@ struct MediaCardConfig {
 inline constexpr MediaCardConfig sound_card_config{"sound.cfg", "Wave_files"};
 inline constexpr MediaCardConfig video_card_config{"video.cfg", "video_files"};
 
-// The entry for the value (at most 127 characters of it); nullopt for a missing file,
-// section or key and for an empty entry.
+// The entry for the value (at most 127 characters of it), a file name stored in the file
+// system's bytes, in UTF-8; nullopt for a missing file, section or key and for an empty entry.
 std::optional<std::string> media_card_entry(const MediaCardConfig& config, const QString& config_folder,
                                             int32_t value);
 

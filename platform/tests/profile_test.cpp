@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/tests/special_files.h"
+#include "platform/tests/file_name_cases.h"
 
 namespace ondrakite {
 namespace {
@@ -316,6 +317,25 @@ TEST(ProfileWrite, EightBitBytesAreCharactersBothWays) {
     EXPECT_EQ(read_bytes(file), before);
     ASSERT_TRUE(write_private_profile_string("S\u00c4", "other", QStringLiteral("\u00ff"), file));
     EXPECT_EQ(read_bytes(file), before + "other=\xFF\r\n");
+}
+
+// A file name is stored as the file system's bytes, one character each: every name goes in
+// and comes back, the file holds its UTF-8 bytes, and ASCII names keep the bytes they had.
+TEST(ProfileFileNames, ANameIsStoredAsTheFileSystemsBytes) {
+    for (const FileNameCase& c : file_name_cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("test.ini");
+        const QString value = profile_value_of_file_name(c.name);
+        EXPECT_EQ(value, QString::fromLatin1(c.name.toUtf8())) << c.why;
+        EXPECT_EQ(file_name_of_profile_value(value), c.name) << c.why;
+        ASSERT_TRUE(write_private_profile_string("S", "path", value, file)) << c.why;
+        EXPECT_TRUE(read_bytes(file).contains("path=" + c.name.toUtf8()) ||
+                    read_bytes(file).contains("path=\"" + c.name.toUtf8() + "\""))
+            << c.why;
+        EXPECT_EQ(file_name_of_profile_value(get_private_profile_string("S", "path", "", 255, file)), c.name)
+            << c.why;
+    }
+    EXPECT_EQ(profile_value_of_file_name("/labs/A.prj"), "/labs/A.prj");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "workbench/project_commands.h"
 
 #include "platform/message_box.h"
+#include "platform/tests/file_name_cases.h"
 #include "platform/units.h"
 #include "workbench/recent_files.h"
 #include "workbench/settings_file.h"
@@ -142,11 +143,11 @@ TEST_F(ProjectCommandsTest, AFailedSaveLeavesTheOldFileWholeAndSaysSo) {
     EXPECT_FALSE(projects.prompted_save());
 }
 
-// A character ROM path that the file's 8-bit text cannot hold is not written in part.
+// A character ROM path that no line of the file can hold is not written in part.
 TEST_F(ProjectCommandsTest, ASaveOfANameTheFileCannotHoldLeavesTheOldFileWhole) {
     write_all(project("lab.prj"), lab_project);
     open_as_project(project("lab.prj"));
-    state.current_char_rom_path = install.root + QStringLiteral("/data/\u0159.cro");
+    state.current_char_rom_path = install.root + QStringLiteral("/data/two\nlines.cro");
     projects.save_project();
     EXPECT_EQ(read_all(project("lab.prj")), lab_project);
     ASSERT_EQ(dialogs.message_boxes.size(), 1u);
@@ -432,4 +433,33 @@ TEST_F(ProjectCommandsTest, CharacterRomOfTheProjectOrTheDefault) {
     EXPECT_EQ(state.current_char_rom_path, state.default_char_rom_path);
     ASSERT_EQ(dialogs.message_boxes.size(), 1u);
     EXPECT_EQ(dialogs.message_boxes[0].title, "Init Character ROM");
+}
+
+// A character ROM and a lab under any name the file system holds: the lab is taken as the
+// folder's name, a save writes both as the file system's bytes, and the ROM named is found
+// on disk again.
+TEST_F(ProjectCommandsTest, TheCharacterRomAndLabKeepNamesBeyondAscii) {
+    for (const FileNameCase& c : file_name_cases) {
+        const QString rom = install.root + "/data/" + c.name;
+        write_all(rom, "x");
+        write_all(project("lab.prj"),
+                  "[No_of_Menus]\r\nCount= 0\r\n[Multimedia]\r\nLab=\"" + c.name.toUtf8() + "\"\r\n");
+        open_as_project(project("lab.prj"));
+        EXPECT_EQ(state.current_project.multimedia_lab, c.name) << c.why;
+        state.current_char_rom_path = rom;
+        projects.save_project();
+        const QByteArray saved = read_all(project("lab.prj"));
+        EXPECT_TRUE(saved.contains(rom.toUtf8())) << c.why << ": " << saved.toStdString();
+        EXPECT_TRUE(saved.contains(c.name.toUtf8() + "\"\r\n") || saved.endsWith("Lab=" + c.name.toUtf8() + "\r\n"))
+            << c.why << ": " << saved.toStdString();
+
+        const std::size_t messages = dialogs.message_boxes.size();
+        state.current_char_rom_path = state.default_char_rom_path;
+        projects.get_char_rom_name();
+        EXPECT_EQ(state.current_char_rom_path, rom) << c.why;
+        EXPECT_EQ(dialogs.message_boxes.size(), messages) << c.why;
+        state.current_project.multimedia_lab.clear();
+        open_as_project(project("lab.prj"));
+        EXPECT_EQ(state.current_project.multimedia_lab, c.name) << c.why;
+    }
 }

@@ -1,9 +1,11 @@
 #include "workbench/recent_files.h"
 
 #include "platform/profile.h"
+#include "platform/tests/file_name_cases.h"
 #include "workbench/recent_files_menu.h"
 #include "workbench/settings_file.h"
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -112,6 +114,52 @@ TEST_F(RecentFilesTest, MenuShowsTheFilledSlotsAndOpensTheChosenOne) {
     EXPECT_EQ(recent.path_of(1), "/labs/R&D.prj");
     EXPECT_EQ(recent.path_of(2), a);
     EXPECT_FALSE(recent.item(3)->isVisible());
+}
+
+// A project under any name the file system holds is listed: the settings file holds its
+// bytes, the menu shows the path, choosing it opens that file, and moving down keeps it whole.
+TEST_F(RecentFilesTest, APathBeyondAsciiIsListedAndOpens) {
+    for (const FileNameCase& c : file_name_cases) {
+        QFile::remove(settings);
+        const QString path = dir.filePath(c.name);
+        QFile project(path);
+        ASSERT_TRUE(project.open(QIODevice::WriteOnly)) << c.why;
+        project.close();
+        add_recent_file(settings, path);
+        QFile stored_file(settings);
+        ASSERT_TRUE(stored_file.open(QIODevice::ReadOnly)) << c.why;
+        EXPECT_TRUE(stored_file.readAll().contains(c.name.toUtf8())) << c.why;
+        EXPECT_EQ(recent_files_menu_entries(settings), QStringList{path}) << c.why;
+
+        QMenu file_menu;
+        QAction* before_exit = file_menu.addSeparator();
+        std::vector<QString> opened;
+        RecentFilesMenu recent(&file_menu, before_exit, settings, [&](const QString& chosen) {
+            opened.push_back(chosen);
+        });
+        recent.refresh();
+        EXPECT_EQ(recent.item(1)->text(), path) << c.why;
+        recent.item(1)->trigger();
+        ASSERT_EQ(opened.size(), 1u) << c.why;
+        EXPECT_EQ(opened[0], path) << c.why;
+        EXPECT_TRUE(QFile::exists(opened[0])) << c.why;
+
+        add_recent_file(settings, a);
+        EXPECT_EQ(recent_files_menu_entries(settings), (QStringList{a, path})) << c.why;
+        add_recent_file(settings, path);
+        EXPECT_EQ(recent_files_menu_entries(settings), (QStringList{path, a})) << c.why;
+    }
+}
+
+// An entry that is no UTF-8 name (the Latin-1 byte $E9) is moved down as the file holds it.
+TEST_F(RecentFilesTest, AnEightBitByteIsMovedDownAsItStands) {
+    QFile file(settings);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Recent Files]\r\nRecentFile1=/r/caf\xE9.prj\r\n");
+    file.close();
+    add_recent_file(settings, a);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("RecentFile2=/r/caf\xE9.prj\r\n"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "workbench/settings_file.h"
 
 #include "platform/profile.h"
+#include "platform/tests/file_name_cases.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -32,6 +33,20 @@ TEST(SettingsFile, MultimediaSettingComesFromTheMediaRoot) {
     for (const auto& c : cases) {
         ASSERT_TRUE(write_private_profile_string("multimedia", "cd_drive", c.cd_drive, settings));
         EXPECT_EQ(read_multimedia_setting(settings), c.expected) << c.cd_drive;
+    }
+}
+
+// The media root is a folder under any name the file system holds, written in its bytes.
+TEST(SettingsFile, TheMediaRootIsAFileSystemName) {
+    for (const FileNameCase& c : file_name_cases) {
+        QTemporaryDir config;
+        const QString settings = config.filePath("zelko.ini");
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[multimedia]\r\ncd_drive=\"/media/" + c.name.toUtf8() + "/\"\r\n");
+        file.close();
+        const QString root = "/media/" + c.name;
+        EXPECT_EQ(read_multimedia_setting(settings), (MultimediaSetting{root, root + "/Theatre/"})) << c.why;
     }
 }
 

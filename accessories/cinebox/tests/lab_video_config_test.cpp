@@ -1,6 +1,8 @@
 // The lab's entry of mmc.cfg and the clip paths it may name.
 #include "accessories/cinebox/lab_video_config.h"
+#include "platform/tests/file_name_cases.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -98,6 +100,31 @@ TEST(LabVideoConfig, TheInstallRootShipsTheSampleLab) {
     ASSERT_EQ(config.videos.size(), 3);
     for (const QString& clip : config.videos) {
         const std::optional<QString> path = lab_clip_path(root + "/video/Theatre/", "lab1", clip);
+        ASSERT_TRUE(path.has_value());
+        EXPECT_TRUE(QFile::exists(*path)) << path->toStdString();
+    }
+}
+
+// mmc.cfg names its labs and clips in the file system's bytes: a lab and a clip beyond ASCII
+// are found and the clip's path is the file on disk. (A section name has no blanks at its
+// ends: the reader trims them.)
+TEST(LabVideoConfig, LabsAndClipsBeyondAsciiAreFound) {
+    for (const FileNameCase& c : file_name_cases) {
+        SCOPED_TRACE(c.why);
+        QTemporaryDir dir;
+        const QString lab = c.name.trimmed();
+        const QString theatre = dir.filePath("Theatre");
+        ASSERT_TRUE(QDir().mkpath(theatre + "/" + lab));
+        QFile clip_file(theatre + "/" + lab + "/" + c.name);
+        ASSERT_TRUE(clip_file.open(QIODevice::WriteOnly));
+        clip_file.close();
+        QFile mmc(dir.filePath("mmc.cfg"));
+        ASSERT_TRUE(mmc.open(QIODevice::WriteOnly));
+        mmc.write("[" + lab.toUtf8() + "]\r\nnumber=1\r\nVideo1=\"" + c.name.toUtf8() + "\"\r\n");
+        mmc.close();
+        const LabVideoConfig config = read_lab_video_config(lab, mmc.fileName());
+        ASSERT_EQ(config.videos, QStringList{c.name});
+        const std::optional<QString> path = lab_clip_path(theatre, lab, config.videos[0]);
         ASSERT_TRUE(path.has_value());
         EXPECT_TRUE(QFile::exists(*path)) << path->toStdString();
     }

@@ -8,6 +8,7 @@
 #include "devices/windows/sound_card_window.h"
 #include "devices/windows/tests/device_test_fixture.h"
 #include "devices/windows/video_card_window.h"
+#include "platform/tests/file_name_cases.h"
 
 namespace ondrakite {
 namespace {
@@ -57,6 +58,22 @@ TEST_F(MediaCardWindows, ClosedCardsGiveTheDeviceError) {
     }
     EXPECT_EQ(dialogs.message_boxes.size(), 2u);
     EXPECT_TRUE(sounds.played.empty());
+}
+
+// sound.cfg names its sounds in the file system's bytes: each name is found and played (the
+// card takes the blanks around a name off).
+TEST_F(MediaCardWindows, TheSoundCardFindsANameBeyondAscii) {
+    auto* card = open<SoundCardWindow>("Sound_card");
+    ASSERT_NE(card, nullptr);
+    for (const FileNameCase& c : file_name_cases) {
+        const QString sound = folder("sound") + "/" + c.name.trimmed();
+        write_file(folder("config") + "/Sound.CFG", "[wave_files]\r\n6=\"" + c.name.toUtf8() + "\"\r\n");
+        write_file(sound, "RIFF....WAVE");
+        sounds.played.clear();
+        store(0xF025, 6);
+        ASSERT_EQ(sounds.played.size(), 1u) << c.why;
+        EXPECT_EQ(sounds.played[0].file, sound) << c.why;
+    }
 }
 
 // The clip is no real clip: the media back end takes it, then reports it damaged, which is
