@@ -77,10 +77,11 @@ QString file_name_of_profile_value(const QString& value);
 // New lines end like the file's first line (CR LF in a new file). False when the file
 // cannot be written, when the path names something other than a regular file, when a name
 // or the value would break the file's lines (a line break in a name, a line feed in the
-// value, "=" in the key, "]" in the section), when a name could not be found again (blanks around it, which a reader
-// trims, an empty key, a key beginning with "[" or ";", which reads as a section or a
-// comment), or when a name or the value holds a character beyond 8 bits. The value is
-// written as `profile_value_bytes` gives it, so a successful write reads back as written.
+// value, "=" in the key, "]" in the section), when a name could not be found again (blanks
+// around it, which a reader trims, an empty key, a key beginning with "[" or ";", which
+// reads as a section or a comment), or when a name or the value holds a character beyond
+// 8 bits. The value is written as `profile_value_bytes` gives it, so a successful write
+// reads back as written.
 bool write_private_profile_string(const QString& section, const QString& key,
                                   const QString& value, const QString& file);
 

@@ -160,12 +160,6 @@ TEST_F(Files, NewEmptiesTheTextAndForgetsTheFile) {
     EXPECT_EQ(box().currentFont().pointSize(), 12);
 }
 
-}  // namespace
-}  // namespace ondrakite
-
-namespace ondrakite {
-namespace {
-
 // Every byte value but NUL, 16 to a line; CR and LF appear as the line ends.
 QByteArray every_byte_value() {
     QByteArray bytes;

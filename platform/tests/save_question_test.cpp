@@ -22,7 +22,7 @@ const SaveQuestionCase save_question_cases[] = {
     {mb::yes_no_cancel, id_cancel, true, false, false},
     {mb::yes_no | mb::critical, id_yes, false, true, false},
     {mb::yes_no | mb::critical, id_no, true, false, true},
-    // A Yes/No box closed by Escape answers Cancel: that is no.
+    // Cancel from a box that offers none stops nothing: that is no.
     {mb::yes_no | mb::critical, id_cancel, true, false, true},
 };
 
