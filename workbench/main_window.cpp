@@ -1,8 +1,7 @@
 #include "workbench/main_window.h"
 
-#include "workbench/mdi_arrivals.h"
-
 #include "platform/program_icon.h"
+#include "workbench/mdi_arrivals.h"
 #include "workbench/shutdown.h"
 
 #include <QApplication>

@@ -3,7 +3,6 @@
 #include <QChildEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 
@@ -16,17 +15,18 @@ QPoint in_sight(const QRect& place, const QSize& room) {
             std::max(0, std::min(place.y(), room.height() - place.height()))};
 }
 
-// Children are added to the area's viewport: every road that opens a window ends there.
+// Children are added to the area's viewport: every road that opens a window ends there. The
+// watcher is the area's child, so the area outlives it and every call it has scheduled.
 class ArrivalWatcher : public QObject {
 public:
-    explicit ArrivalWatcher(QMdiArea& area) : QObject(&area), area_(&area) {}
+    explicit ArrivalWatcher(QMdiArea& area) : QObject(&area), area_(area) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ChildAdded) {
             // The child may still be under construction: its kind is asked when it arrives.
             QObject* child = static_cast<QChildEvent*>(event)->child();
             // A hidden main window's area has no size yet: the places stay as given.
-            const bool keep_in_sight = area_->isVisible();
+            const bool keep_in_sight = area_.isVisible();
             QTimer::singleShot(0, child, [this, child, keep_in_sight] {
                 if (auto* window = qobject_cast<QMdiSubWindow*>(child)) arrived(*window, keep_in_sight);
             });
@@ -36,13 +36,13 @@ public:
 
 private:
     void arrived(QMdiSubWindow& child, bool keep_in_sight) {
-        if (child.isHidden() || area_ == nullptr) return;
+        if (child.isHidden()) return;
         child.raise();
         if (keep_in_sight && !child.isMinimized() && !child.isMaximized())
-            child.move(in_sight(child.geometry(), area_->viewport()->size()));
+            child.move(in_sight(child.geometry(), area_.viewport()->size()));
     }
 
-    QPointer<QMdiArea> area_;
+    QMdiArea& area_;
 };
 
 }  // namespace

@@ -242,10 +242,9 @@ void ProjectCommands::restore_windows_of(const RestorePlan& plan) {
 void ProjectCommands::get_char_rom_name() { take_char_rom_name(read_project_tail(state_.current_project.path)); }
 
 void ProjectCommands::take_char_rom_name(const ProjectTail& tail) {
-    const QString named = tail.char_rom ? file_name_of_profile_value(*tail.char_rom) : QString();
     if (!tail.char_rom) {
         state_.current_char_rom_path = state_.default_char_rom_path;
-    } else if (exists(named)) {
+    } else if (const QString named = file_name_of_profile_value(*tail.char_rom); exists(named)) {
         state_.current_char_rom_path = named;
     } else {
         message_box("I am unable to find the character ROM that is referenced in your project.I will use the system "

@@ -57,9 +57,10 @@ std::optional<QByteArray> project_file_text(ProjectWriter writer, const std::vec
 // The two lines of a new, empty project file.
 QByteArray new_project_file_text(const QString& program_version);
 
-// What a project file asks to be restored: its lab (as the file holds it), then each section naming a window of
-// the restore table with its measures (twips; a missing or empty measure keeps the value of
-// the section before, 0 in the first).
+// What a project file asks to be restored: its lab (as the file holds it), then each section
+// naming a window of the restore table with its measures (twips, within the signed 16 bits a
+// save writes; a missing or empty measure keeps the value of the section before, 0 in the
+// first).
 struct RestorePlan {
     QString multimedia_lab;
     std::vector<ProjectWindow> windows;
