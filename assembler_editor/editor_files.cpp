@@ -176,6 +176,8 @@ void Form1::View_List_File() {
                     mb::ok_only);
         return;
     }
+    // The listing replaces the box as Open does, and View Source reads the source back from disk.
+    if (!may_drop_text(new_file_question)) return;
     if (!load_into_box(listing_path_)) {
         report_unreadable(listing_path_);
         return;

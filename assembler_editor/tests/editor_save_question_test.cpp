@@ -1,5 +1,5 @@
-// New, Open, Exit and the close box ask before they drop a text changed since it was last
-// opened, saved or cleared.
+// New, Open, View Listing, Exit and the close box ask before they drop a text changed since it
+// was last opened, saved or cleared.
 #include "assembler_editor/tests/editor_fixture.h"
 
 #include "platform/message_box.h"
@@ -119,6 +119,41 @@ TEST_F(SaveQuestion, YesOnAnUntitledTextGoesOnOnlyWhenSaveAsSaved) {
         EXPECT_TRUE(run(road.command));
         EXPECT_EQ(read(file("kept.asm")), "  NOP");
         QFile::remove(file("kept.asm"));
+    }
+}
+
+// The listing replaces the box as Open does, and View Source then reads the source from disk:
+// an edit made after the last Assemble would be gone without the question.
+TEST_F(SaveQuestion, ViewListingAsksBeforeItReplacesAChangedSource) {
+    struct Answer {
+        int button;
+        bool saved;
+        bool listing_shown;
+    };
+    const Answer answers[] = {{id_yes, true, true}, {id_no, false, true}, {id_cancel, false, false}};
+    for (const Answer& answer : answers) {
+        const QString source = write("prog.asm", "  .ORG $4000\r\n  NOP\r\n  .END\r\n");
+        open(source);
+        window->Assemble();
+        box().moveCursor(QTextCursor::End);
+        box().insertPlainText("; edited\n");
+        dialogs.message_boxes.clear();
+        dialogs.answer_message_box(answer.button);
+        window->View_List_File();
+        const std::string where = std::to_string(answer.button);
+        ASSERT_EQ(dialogs.message_boxes.size(), 1u) << where;
+        EXPECT_EQ(dialogs.message_boxes[0].text, asked_on_new) << where;
+        EXPECT_EQ(dialogs.message_boxes[0].style, question_style) << where;
+        EXPECT_EQ(read(source).contains("; edited"), answer.saved) << where;
+        EXPECT_EQ(window->source_path() == file("prog.lst"), answer.listing_shown) << where;
+        if (!answer.listing_shown) {
+            EXPECT_TRUE(text().endsWith("; edited\n")) << where;
+            continue;
+        }
+        // Shown, the listing is no changed text: showing it again asks nothing.
+        dialogs.message_boxes.clear();
+        window->View_List_File();
+        EXPECT_TRUE(dialogs.message_boxes.empty()) << where;
     }
 }
 
