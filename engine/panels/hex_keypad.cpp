@@ -185,8 +185,7 @@ void HexKeyPad::keypad_command(const QString& word) {
         hooks.play_click_sound();
         if (machine.power_on != 1) return;
         if (place - std::begin(key_places) < digit_key_count) {
-            const QPushButton* digit_key = findChild<QPushButton*>(place->name);
-            readout_.enter_digit(word.toStdString(), digit_key->property("Tag").toInt());
+            readout_.enter_digit(word.toStdString());
         } else if (word == "Address") {
             address_key();
         } else if (word == "Data") {

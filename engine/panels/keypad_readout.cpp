@@ -31,6 +31,14 @@ int column_of_text(const std::string& text) {
     return value < 0 ? keypad_dash_column : value + 1;
 }
 
+// How many of a group's digit texts are entered, counted from the first.
+template <std::size_t N>
+std::size_t entered_count(const std::array<std::string, N>& texts) {
+    std::size_t entered = 0;
+    while (entered < N && texts[entered] != not_entered) ++entered;
+    return entered;
+}
+
 void add_caption(QWidget& form, const char* text, int left, int width) {
     auto* label = new QLabel(text, &form);
     label->setAlignment(Qt::AlignCenter);
@@ -115,63 +123,58 @@ void KeypadReadout::blit_each(int first, int last, int column) {
     for (int n = first; n <= last; ++n) blit(n, column);
 }
 
-void KeypadReadout::draw_text(int number, const std::string& text) {
-    blit(number, column_of_text(text));
-}
-
 void KeypadReadout::draw_address_digits() {
-    for (int n = 1; n <= 4; ++n) draw_text(n, entry_.address_digits[static_cast<std::size_t>(n - 1)]);
+    for (int n = 1; n <= 4; ++n) blit(n, column_shown(n));
 }
 
-// Each column is taken when its digit is drawn, so a digit keyed at the pump of an earlier
-// one is drawn as it now stands.
+// From Num4 leftwards as far as digits are typed; the columns before them keep their dashes.
+void KeypadReadout::draw_typed_address() {
+    const int typed = static_cast<int>(entered_count(entry_.address_digits));
+    for (int n = 4; n > 4 - typed; --n) blit(n, column_shown(n));
+}
+
 void KeypadReadout::draw_data_digits() {
-    blit(5, data_digit_column(5));
-    blit(6, data_digit_column(6));
+    blit(5, column_shown(5));
+    blit(6, column_shown(6));
 }
 
-int KeypadReadout::data_digit_column(int number) const {
-    const std::array<std::string, 2>& texts = entry_.data_digits;
-    // A byte keyed with one digit so far shows it in Num6, the dash beside it.
-    const bool one_digit = texts[1] == not_entered;
-    if (number == 5) return one_digit ? keypad_dash_column : column_of_text(texts[0]);
-    return column_of_text(one_digit ? texts[0] : texts[1]);
+// Each column is taken when its digit is drawn, so a key handled at the pump of an earlier
+// digit is drawn as the entry now stands.
+int KeypadReadout::column_shown(int number) const {
+    const auto shown = [](const auto& texts, std::size_t position) {
+        const std::size_t before = texts.size() - entered_count(texts);  // the dashes
+        return position < before ? keypad_dash_column : column_of_text(texts[position - before]);
+    };
+    return number <= 4 ? shown(entry_.address_digits, static_cast<std::size_t>(number - 1))
+                       : shown(entry_.data_digits, static_cast<std::size_t>(number - 5));
 }
 
-void KeypadReadout::enter_digit(const std::string& key_text, int column) {
+void KeypadReadout::enter_digit(const std::string& key_text) {
     KeypadEntry& e = entry_;
-    auto& typed = e.entered_address_columns;
+    // The entry changes before it is drawn: a digit keyed at a pump of the drawing changes it
+    // again and draws it, and this drawing goes on from what it then holds, so the read-out
+    // ends showing the texts that Data and Enter take.
     if (e.address_entry_active == -1) {
         const int left = e.address_digits_left;
         if (left < 1 || left > 4) {
             context_.hooks.system_beep();
             return;
         }
-        // The digits typed so far move one place left; the new one comes in at Num4.
-        const int count = 4 - left;
-        blit(4, column);
-        for (int shifted = 1; shifted <= count; ++shifted)
-            blit(4 - shifted, typed[static_cast<std::size_t>(count - shifted)]);
-        typed[static_cast<std::size_t>(count)] = static_cast<int16_t>(column);
-        e.address_digits[static_cast<std::size_t>(count)] = key_text;
+        e.address_digits[static_cast<std::size_t>(4 - left)] = key_text;
         --e.address_digits_left;
+        draw_typed_address();
         return;
     }
     if (e.data_entry_active != -1 || e.address_digits_left > 3) {
         context_.hooks.show_message_box(no_address_message, 0, "");
         return;
     }
-    // The byte changes before it is drawn: a digit keyed at a pump of the drawing changes
-    // it again and draws it, and this drawing goes on from what it then holds, so the
-    // read-out ends showing the texts Enter stores.
     switch (e.data_digits_left) {
         case 2:
             // A new byte: its low digit not keyed yet, so the byte is the digit itself.
-            e.entered_data_columns[0] = static_cast<int16_t>(column);
             e.data_digits = {key_text, not_entered};
             break;
         case 1:
-            e.entered_data_columns[1] = static_cast<int16_t>(column);
             e.data_digits[1] = key_text;
             break;
         default:

@@ -40,7 +40,7 @@ private:
 };
 
 // What has been keyed. Texts are one character each ("*" = not entered, empty before the
-// first power on); entered columns are indexed in the order typed.
+// first power on), entered from the first of their group on.
 struct KeypadEntry {
     std::array<std::string, 4> address_digits;  // index 0 most significant
     std::array<std::string, 2> data_digits;     // index 0 the high digit
@@ -48,23 +48,20 @@ struct KeypadEntry {
     int16_t data_digits_left = 0;
     int16_t address_entry_active = 0;  // -1 while digit keys go to the address
     int16_t data_entry_active = 0;     // -1 while digit keys go to the data
-    std::array<int16_t, 4> entered_address_columns{};
-    std::array<int16_t, 2> entered_data_columns{};
 
     int32_t typed_address() const;
     int32_t typed_byte() const;
 };
 
 // Every drawn digit lets pending events run, so a handler of the same window may run in
-// the middle of a redraw. The address entry changes after its drawing; the byte's texts
-// change before theirs, which are drawn from them. The caller keeps the window alive
-// across the calls (its sequences hold a close back).
+// the middle of a redraw; the digits are drawn from the entry as it stands at each one. The
+// caller keeps the window alive across the calls (its sequences hold a close back).
 class KeypadReadout {
 public:
     KeypadReadout(QWidget& form, PanelContext& context);
 
-    // One typed hex digit: its character and its glyph column (value + 1).
-    void enter_digit(const std::string& key_text, int column);
+    // One typed hex digit, its character.
+    void enter_digit(const std::string& key_text);
     // The named read-out states; a word not known does nothing. "Init_Display" leaves the
     // keys' colours to the window.
     void display_status(std::string_view status);
@@ -82,11 +79,12 @@ private:
     void blit(int number, int column);
     // Num first to Num last, each the same column.
     void blit_each(int first, int last, int column);
-    void draw_text(int number, const std::string& text);
     void draw_address_digits();
-    // The byte's texts right-aligned: "-5" after one digit keyed, "--" before any.
+    void draw_typed_address();
     void draw_data_digits();
-    int data_digit_column(int number) const;
+    // The glyph column of Num `number`: the texts entered so far right-aligned in their
+    // group, dashes before them ("--40" after Ad 4 0, "-5" after Da 5).
+    int column_shown(int number) const;
 
     PanelContext& context_;
     std::array<ReadoutDigit*, 6> digits_{};

@@ -304,6 +304,43 @@ TEST_F(HexKeyPadTest, ADigitPressedWhileEnterDrawsLeavesTheReadOutTrue) {
     }
 }
 
+// An address digit's drawing lets events run: a second digit handled at any of its pumps is
+// typed too (or beeps when four are typed), and the read-out shows the digits typed, the
+// last one in Num4.
+TEST_F(HexKeyPadTest, ADigitPressedWhileAnAddressDigitDrawsIsTypedToo) {
+    const struct {
+        const char* start;
+        std::size_t typed;  // digits typed after both
+    } cases[] = {{"Ad", 2}, {"Ad 4", 3}, {"Ad 4 0", 4}, {"Ad 4 0 0", 4}};
+    for (const auto& c : cases) {
+        // Up to the last pump of the drawing: a press after it comes too late.
+        for (int pump = 1;; ++pump) {
+            SCOPED_TRACE(testing::Message() << c.start << " 1, 2 at pump " << pump);
+            press("ON");
+            press(c.start);
+            auto pumps = std::make_shared<int>(0);
+            auto armed = std::make_shared<bool>(true);
+            bool pressed = false;
+            when([pumps, armed, pump] { return *armed && ++*pumps == pump; }, [&] {
+                pressed = true;
+                press("2");
+            });
+            press("1");
+            *armed = false;
+            if (!pressed) {
+                EXPECT_GT(pump, 1);
+                press("ON");
+                break;
+            }
+            const std::string texts = address_texts();
+            const std::string typed = texts.substr(0, texts.find('*'));
+            EXPECT_EQ(typed.size(), c.typed) << texts;
+            EXPECT_EQ(readout().substr(0, 4), std::string(4 - typed.size(), '-') + typed);
+            press("ON");
+        }
+    }
+}
+
 TEST_F(HexKeyPadTest, EnterOutsideDataEntryBeepsAndStoresNothing) {
     press("ON Ad 4 0 0 0 Ent");
     EXPECT_EQ(beeps, 1);
