@@ -27,6 +27,13 @@ protected:
         {Command::exit, asked_on_exit},
     };
 
+    struct Answer {
+        int button;
+        bool saved;
+        bool went_on;
+    };
+    static constexpr Answer answers[] = {{id_yes, true, true}, {id_no, false, true}, {id_cancel, false, false}};
+
     // Runs the command; true when it went on (the text replaced or the window closed). Open's
     // file is answered only where its dialog is to come, after the question.
     bool run(Command command, bool open_dialog_follows = true) {
@@ -56,12 +63,6 @@ protected:
 };
 
 TEST_F(SaveQuestion, AChangedTextIsAskedAboutAndTheAnswerTaken) {
-    struct Answer {
-        int button;
-        bool saved;
-        bool went_on;
-    };
-    const Answer answers[] = {{id_yes, true, true}, {id_no, false, true}, {id_cancel, false, false}};
     for (const Road& road : roads) {
         for (const Answer& answer : answers) {
             const QString source = changed_source();
@@ -125,12 +126,6 @@ TEST_F(SaveQuestion, YesOnAnUntitledTextGoesOnOnlyWhenSaveAsSaved) {
 // The listing replaces the box as Open does, and View Source then reads the source from disk:
 // an edit made after the last Assemble would be gone without the question.
 TEST_F(SaveQuestion, ViewListingAsksBeforeItReplacesAChangedSource) {
-    struct Answer {
-        int button;
-        bool saved;
-        bool listing_shown;
-    };
-    const Answer answers[] = {{id_yes, true, true}, {id_no, false, true}, {id_cancel, false, false}};
     for (const Answer& answer : answers) {
         const QString source = write("prog.asm", "  .ORG $4000\r\n  NOP\r\n  .END\r\n");
         open(source);
@@ -145,8 +140,8 @@ TEST_F(SaveQuestion, ViewListingAsksBeforeItReplacesAChangedSource) {
         EXPECT_EQ(dialogs.message_boxes[0].text, asked_on_new) << where;
         EXPECT_EQ(dialogs.message_boxes[0].style, question_style) << where;
         EXPECT_EQ(read(source).contains("; edited"), answer.saved) << where;
-        EXPECT_EQ(window->source_path() == file("prog.lst"), answer.listing_shown) << where;
-        if (!answer.listing_shown) {
+        EXPECT_EQ(window->source_path() == file("prog.lst"), answer.went_on) << where;
+        if (!answer.went_on) {
             EXPECT_TRUE(text().endsWith("; edited\n")) << where;
             continue;
         }
