@@ -4,6 +4,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
+#include "platform/save_question.h"
 #include "platform/wait_cursor.h"
 #include "platform/whole_file.h"
 #include "workbench/project_windows.h"
@@ -108,11 +109,11 @@ void ProjectCommands::open_project(int16_t flag) {
 }
 
 bool ProjectCommands::ask_to_save_before_opening(Theatre theatre) {
-    const int answer = message_box(
-        "I am just about to open a new project File. Do you wish to save the currently open project?",
-        mb::yes_no_cancel | mb::question | mb::default_button2, open_project_title);
-    if (answer == id_cancel) return false;
-    if (answer == id_yes && !prompted_save()) return false;
+    if (!ask_to_save_first(
+            "I am just about to open a new project File. Do you wish to save the currently open project?",
+            mb::yes_no_cancel | mb::question | mb::default_button2, open_project_title,
+            [this] { return prompted_save(); }))
+        return false;
     close_windows_and_forget(QString(), theatre);
     return true;
 }
