@@ -4,7 +4,7 @@
 #include "platform/component_registry.h"
 #include "platform/font_dialog.h"
 #include "platform/program_title.h"
-#include "workbench/rich_text_printing.h"
+#include "workbench/help/rich_text_printing.h"
 
 #include <QApplication>
 #include <QTextCharFormat>

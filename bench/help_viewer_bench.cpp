@@ -5,7 +5,7 @@
 #include <QTextBrowser>
 #include <benchmark/benchmark.h>
 
-#include "workbench/help_viewer.h"
+#include "workbench/help/help_viewer.h"
 
 namespace ondrakite {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "engine/core/testing/recording_hooks.h"
-#include "workbench/memory_walker_window.h"
+#include "workbench/memory_walker/memory_walker_window.h"
 
 namespace ondrakite {
 namespace {

@@ -11,10 +11,10 @@
 #include <random>
 
 #include "platform/scripted_dialogs.h"
-#include "workbench/main_window.h"
-#include "workbench/project_commands.h"
-#include "workbench/window_registry.h"
-#include "workbench/workbench_state.h"
+#include "workbench/main_window/main_window.h"
+#include "workbench/main_window/window_registry.h"
+#include "workbench/main_window/workbench_state.h"
+#include "workbench/projects/project_commands.h"
 
 namespace ondrakite {
 namespace {

@@ -7,7 +7,7 @@
 #include "common/memory_image_file.h"
 #include "common/whole_rom_file.h"
 #include "platform/profile.h"
-#include "workbench/project_file.h"
+#include "workbench/projects/project_file.h"
 
 #include <unistd.h>
 

@@ -5,7 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/taskbarless_window.h"
 #include "platform/units.h"
-#include "workbench/settings_file.h"
+#include "workbench/settings/settings_file.h"
 
 #include <QAudioOutput>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 // A module the assembler wrote, loaded by the workbench's Load RAM window, runs in the machine.
 #include "assembler_editor/asm/assemble_file.h"
 #include "engine/core/run_loop.h"
-#include "workbench/load_ram_window.h"
-#include "workbench/tests/module_tools_fixture.h"
+#include "workbench/modules/load_ram_window.h"
+#include "workbench/testing/module_tools_fixture.h"
 
 namespace ondrakite {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The installed help read as a learner reads it: its topics, the menu paths they name, the
 // example programs in their fenced blocks and the rows of their tables.
-#include "workbench/help_file.h"
+#include "workbench/help/help_file.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -6,9 +6,9 @@
 #include "devices/core/port_map.h"
 #include "devices/core/port_tables.h"
 #include "platform/program_title.h"
-#include "workbench/main_menus.h"
-#include "workbench/main_window.h"
-#include "workbench/tests/commands_fixture.h"
+#include "workbench/main_window/main_window.h"
+#include "workbench/shell/main_menus.h"
+#include "workbench/testing/commands_fixture.h"
 
 #include <QAction>
 #include <QMenu>

@@ -7,10 +7,10 @@
 #include "platform/message_box.h"
 #include "platform/scripted_dialogs.h"
 #include "splash/tests/window_probe.h"
-#include "workbench/burnchar_window.h"
-#include "workbench/main_window.h"
-#include "workbench/tests/workbench_fixture.h"
-#include "workbench/workbench_state.h"
+#include "workbench/char_rom/burnchar_window.h"
+#include "workbench/main_window/main_window.h"
+#include "workbench/main_window/workbench_state.h"
+#include "workbench/testing/workbench_fixture.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "devices/windows/screen_picture.h"
 #include "devices/windows/terminal_window.h"
 #include "engine/core/memory_bus.h"
-#include "workbench/tests/program_fixture.h"
+#include "workbench/testing/program_fixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
