@@ -35,10 +35,9 @@ std::string parent_path(const std::string& path) {
     return last == std::string::npos ? std::string() : path.substr(0, last);
 }
 
-int16_t file_name_part(const std::string& path, std::string& name) {
+void file_name_part(const std::string& path, std::string& name) {
     const std::size_t last = path.find_last_of(separators);
     name = last == std::string::npos ? path : path.substr(last + 1);
-    return -1;
 }
 
 }  // namespace ondrakite

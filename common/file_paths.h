@@ -24,8 +24,7 @@ bool open_regular_file(const std::string& path, std::ifstream& file);
 // The text before the last separator; empty when the path holds none.
 std::string parent_path(const std::string& path);
 
-// Sets name to the text after the last separator (the whole path when it holds none) and
-// answers -1.
-int16_t file_name_part(const std::string& path, std::string& name);
+// Sets name to the text after the last separator (the whole path when it holds none).
+void file_name_part(const std::string& path, std::string& name);
 
 }  // namespace ondrakite

@@ -31,7 +31,6 @@ public:
     void stop();
 
     bool finished() const { return finished_; }
-    int current_clip() const { return current_; }  // 0-based; -1 before the first
     bool pausing() const { return pause_timer_.isActive(); }
     QTimer& pause_timer() { return pause_timer_; }
 

@@ -26,7 +26,6 @@ public:
     void calculator_display_key(std::string_view character);
     // Appends a key to the display text (nothing in the system calls it).
     void display_update(std::string_view key);
-    const std::string& display_text() const { return text_; }
 
     // A write to the display's port that selects a key.
     void output_port_written(int32_t value) override;

@@ -25,7 +25,6 @@ public:
     void output_port_written(int32_t) override {}
     void trap_paper_tape_calls() override;
 
-    const std::string& paper_tape_label() const { return tape_.label(); }
     int frame() const;
 
 protected:

@@ -39,9 +39,9 @@ std::string text_of(const NarrationTextSource& message_text, int16_t number) {
 
 }  // namespace
 
-bool substitute_message_code(int position, int code_number, std::string& text,
+void substitute_message_code(int position, int code_number, std::string& text,
                              const CpuState& cpu, int32_t address) {
-    if (text.empty()) return true;
+    if (text.empty()) return;
     std::string value;
     switch (code_number) {
         case 1: value = hex4(address); break;
@@ -53,11 +53,10 @@ bool substitute_message_code(int position, int code_number, std::string& text,
         case 7: value = flag_text(cpu.overflow_flag); break;
         case 8: value = flag_text(cpu.negative_flag); break;
         case 9: value = hex4(cpu.index_register); break;
-        default: return true;
+        default: return;
     }
     const auto head_length = static_cast<std::size_t>(position - 1);
     text = text.substr(0, head_length) + value + text.substr(std::min(text.size(), head_length + 2));
-    return true;
 }
 
 std::string complete_narration_text(std::string text, NarrationPart part, const CpuState& cpu,

@@ -25,8 +25,8 @@ struct NarrationPiece {
 
 // Replaces the two characters at the 1-based position by the value of the code number
 // (1 %a, 2 %d, 3 %t, 4 %z, 5 %c, 6 %i, 7 %o, 8 %n, 9 %x); an unknown number or an empty
-// text leaves the text as it was. Always true.
-bool substitute_message_code(int position, int code_number, std::string& text,
+// text leaves the text as it was.
+void substitute_message_code(int position, int code_number, std::string& text,
                              const CpuState& cpu, int32_t address);
 
 // The first occurrence of each code replaced, in the order %a %d %t %i %o %n %z %c and, for

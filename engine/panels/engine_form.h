@@ -41,7 +41,6 @@ public:
     private:
         QPointer<EngineForm> form_;
     };
-    bool in_sequence() const { return sequences_ > 0; }
 
 protected:
     // The form's Unload: runs once, when the close takes effect.

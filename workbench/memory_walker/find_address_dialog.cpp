@@ -56,6 +56,4 @@ FindAddressDialog* open_find_address_dialog(QMdiArea& area, MemoryWalkerWindow& 
     return dialog;
 }
 
-bool close_find_address_dialog(QMdiArea& area) { return close_mdi_child(area, find_address_tag); }
-
 }  // namespace ondrakite

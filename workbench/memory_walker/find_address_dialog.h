@@ -33,6 +33,5 @@ private:
 // Opens the dialog 500 twips below the walker's top, or brings the open one to the front;
 // either way it moves this walker.
 FindAddressDialog* open_find_address_dialog(QMdiArea& area, MemoryWalkerWindow& walker);
-bool close_find_address_dialog(QMdiArea& area);
 
 }  // namespace ondrakite

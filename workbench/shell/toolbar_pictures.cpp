@@ -108,7 +108,8 @@ const std::map<QString, Drawing>& drawings() {
              p.drawRoundedRect(2, 1, 20, 22, 2, 2);
              p.setBrush(paper);
              for (int row = 0; row < 4; ++row)
-                 for (int col = 0; col < 4; ++col) p.drawRect(4 + col * 4.5, 3 + row * 5, 3, 3.5);
+                 for (int col = 0; col < 4; ++col)
+                     p.drawRect(QRectF(4 + col * 4.5, 3 + row * 5, 3, 3.5));
          }},
         {"Input",
          [](QPainter& p) {
@@ -170,7 +171,8 @@ const std::map<QString, Drawing>& drawings() {
              p.drawRect(6, 3, 12, 5);
              p.setBrush(chip_grey);
              for (int row = 0; row < 3; ++row)
-                 for (int col = 0; col < 3; ++col) p.drawRect(6 + col * 4.3, 10 + row * 4.2, 2.8, 2.8);
+                 for (int col = 0; col < 3; ++col)
+                     p.drawRect(QRectF(6 + col * 4.3, 10 + row * 4.2, 2.8, 2.8));
          }},
         {"Notepad",
          [](QPainter& p) {

@@ -399,8 +399,8 @@ TEST(StateMachineError, TextOfEveryNumber) {
         "You are trying to store the index register, but you have not loaded it yet",
         "You are trying to store the stack pointer, but you have not loaded it yet",
         "This instruction uses the stack, but you have not loaded the stack pointer yet",
-        "You are trying to execute more return from subroutine (RTS) than jump to subroutine (JSR) "
-        "instructions",
+        ("You are trying to execute more return from subroutine (RTS) than jump to subroutine (JSR) "
+         "instructions"),
         "You are trying to increment the index register, but you have not loaded it yet",
         "You are trying to decrement the index register, but you have not loaded it yet",
         "You are trying to execute an undefined opcode",

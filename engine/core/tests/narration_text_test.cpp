@@ -53,17 +53,27 @@ TEST(NarrationText, CompletesTheFirstOccurrenceOfEachCode) {
     }
 }
 
+struct SubstituteCase {
+    const char* name;
+    const char* text;
+    int position, code_number;
+    int32_t address;
+    const char* expected;
+};
+
 TEST(NarrationText, SubstituteReplacesTwoCharactersOrNothing) {
+    const SubstituteCase cases[] = {
+        {"known code", "ab%dcd", 3, 2, 0, "ab$0Acd"},
+        {"unknown code number", "ab%dcd", 3, 10, 0, "ab%dcd"},
+        {"address past $FFFF: no prefix", "%a", 1, 1, 0x10000, "10000"},
+        {"empty text", "", 1, 2, 0, ""},
+    };
     const CpuState cpu = sample_cpu();
-    std::string text = "ab%dcd";
-    EXPECT_TRUE(substitute_message_code(3, 2, text, cpu, 0));
-    EXPECT_EQ(text, "ab$0Acd");
-    text = "ab%dcd";
-    EXPECT_TRUE(substitute_message_code(3, 10, text, cpu, 0));
-    EXPECT_EQ(text, "ab%dcd");
-    text = "%a";
-    substitute_message_code(1, 1, text, cpu, 0x10000);  // past $FFFF: no prefix
-    EXPECT_EQ(text, "10000");
+    for (const SubstituteCase& c : cases) {
+        std::string text = c.text;
+        substitute_message_code(c.position, c.code_number, text, cpu, c.address);
+        EXPECT_EQ(text, c.expected) << c.name;
+    }
 }
 
 struct LayoutCase {
