@@ -18,6 +18,8 @@ class QToolBar;
 
 namespace ondrakite {
 
+class StatusLine;
+
 inline constexpr char editor_caption[] = "Ondrakite Assembler Editor";
 inline constexpr char assembler_file_filter[] = "Assembler Files|*.asm|All files|*.*";
 inline constexpr int editor_major_version = 1;
@@ -122,7 +124,7 @@ private:
     QToolBar* toolbar_ = nullptr;
     QTextEdit* box_ = nullptr;
     QStatusBar* status_bar_ = nullptr;
-    QLabel* status_line_ = nullptr;
+    StatusLine* status_line_ = nullptr;
     QLabel* caps_panel_ = nullptr;
     QLabel* clock_panel_ = nullptr;
     QAction* view_listing_ = nullptr;
