@@ -2,6 +2,7 @@
 #include "assembler_editor/editor_window.h"
 
 #include "assembler_editor/asm/output_paths.h"
+#include "assembler_editor/eight_bit_text.h"
 #include "common/file_paths.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -78,9 +79,17 @@ bool Form1::load_into_box(const QString& path) {
     return true;
 }
 
+bool Form1::may_save_as_8_bits() {
+    const QString text = box_text();
+    const std::vector<WideCharacter> wide = characters_beyond_8_bits(text);
+    if (wide.empty()) return true;
+    return message_box(beyond_8_bits_question(text, wide), mb::ok_cancel | mb::exclamation | mb::default_button2,
+                       QString(beyond_8_bits_title)) == id_ok;
+}
+
 // The box's text as plain text with CR LF line ends, each character one byte.
 bool Form1::write_box_to(const QString& path) {
-    QString text = box_text();
+    QString text = with_question_marks(box_text());
     text.replace('\n', "\r\n");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
@@ -88,8 +97,23 @@ bool Form1::write_box_to(const QString& path) {
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) return false;
+    show_question_marks();
     box_->document()->setModified(false);
     return true;
+}
+
+// In place, one edit that Undo takes back: the caret and the view stay where they were.
+void Form1::show_question_marks() {
+    const std::vector<WideCharacter> wide = characters_beyond_8_bits(box_text());
+    if (wide.empty()) return;
+    QTextCursor edit(box_->document());
+    edit.beginEditBlock();
+    for (auto each = wide.rbegin(); each != wide.rend(); ++each) {
+        edit.setPosition(static_cast<int>(each->position));
+        edit.setPosition(static_cast<int>(each->position + each->length), QTextCursor::KeepAnchor);
+        edit.insertText(QStringLiteral("?"));
+    }
+    edit.endEditBlock();
 }
 
 // The text as the user sees it: the document's own plain text would turn a no-break space
@@ -127,6 +151,10 @@ void Form1::Open_File() {
 bool Form1::Save_File() {
     bool saved = true;
     if (file_is_named_ == 1) {
+        if (!may_save_as_8_bits()) {
+            set_status(" ");
+            return false;
+        }
         saved = write_box_to(source_path_);
         if (!saved) report_unwritable(source_path_);
         set_status("Save open file to the disc");
@@ -143,6 +171,7 @@ bool Form1::Save_File_As() {
     if (!chosen) return true;  // cancelled: nothing changes
     if (chosen->isEmpty()) return true;
     if (QFileInfo(*chosen).suffix().isEmpty()) *chosen += ".asm";  // the default extension
+    if (!may_save_as_8_bits()) return false;
     if (!write_box_to(*chosen)) {
         report_unwritable(*chosen);
         return false;

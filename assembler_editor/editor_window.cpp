@@ -4,6 +4,7 @@
 #include "platform/input_held_wait.h"
 #include "platform/keyboard_state.h"
 #include "platform/process.h"
+#include "platform/status_line.h"
 #include "platform/units.h"
 
 #include <QAction>
@@ -172,7 +173,7 @@ void Form1::build_status_bar() {
     status_bar_->setObjectName("StatusBar1");
     status_bar_->setSizeGripEnabled(false);
     setStatusBar(status_bar_);
-    status_line_ = new QLabel(status_bar_);
+    status_line_ = new StatusLine(status_bar_);
     status_line_->setObjectName("status_text");
     caps_panel_ = new QLabel("CAPS", status_bar_);
     caps_panel_->setObjectName("caps_lock");
@@ -192,10 +193,7 @@ void Form1::refresh_indicators() {
     clock_panel_->setText(QTime::currentTime().toString("HH:mm"));
 }
 
-void Form1::set_status(const QString& text) {
-    status_line_->setText(text);
-    status_line_->setToolTip(text);  // a long error text is cut at the window's edge
-}
+void Form1::set_status(const QString& text) { status_line_->set_text(text); }
 
 QString Form1::status_text() const { return status_line_->text(); }
 

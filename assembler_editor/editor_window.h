@@ -18,6 +18,8 @@ class QToolBar;
 
 namespace ondrakite {
 
+class StatusLine;
+
 inline constexpr char editor_caption[] = "Ondrakite Assembler Editor";
 inline constexpr char assembler_file_filter[] = "Assembler Files|*.asm|All files|*.*";
 inline constexpr int editor_major_version = 1;
@@ -104,7 +106,12 @@ private:
     // Runs an edit of the box's look or of the editor's own that leaves the text's saved
     // state as it was.
     void keeping_saved_state(const std::function<void()>& edit);
+    // Where the text holds characters beyond 8 bits, asks whether a save may put "?" in their
+    // place; false on Cancel.
+    bool may_save_as_8_bits();
+    // Writes the text as 8-bit characters; the box then shows what was written.
     bool write_box_to(const QString& path);
+    void show_question_marks();
     void report_unreadable(const QString& path);
     void report_unwritable(const QString& path);
 
@@ -122,7 +129,7 @@ private:
     QToolBar* toolbar_ = nullptr;
     QTextEdit* box_ = nullptr;
     QStatusBar* status_bar_ = nullptr;
-    QLabel* status_line_ = nullptr;
+    StatusLine* status_line_ = nullptr;
     QLabel* caps_panel_ = nullptr;
     QLabel* clock_panel_ = nullptr;
     QAction* view_listing_ = nullptr;

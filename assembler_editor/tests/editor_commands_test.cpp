@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
@@ -249,6 +250,23 @@ TEST_F(Commands, AboutShowsTheAssemblersBox) {
     EXPECT_EQ(caption, "About Ondrakite Computer Assembler Editor");
     EXPECT_EQ(name, "Ondrakite Assembler Editor");
     EXPECT_EQ(version, "Version :1.0");
+}
+
+// The status line never widens the window: a long text is cut at the line's edge and kept
+// whole in its tooltip.
+TEST_F(Commands, ALongStatusTextLeavesTheWindowsWidth) {
+    window->show();
+    QApplication::processEvents();
+    const int width = window->width();
+    const QString source = write(QString(200, u'n') + ".asm", "  NOP\r\n");
+    open(source);
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();  // the layout's requests
+    EXPECT_EQ(window->width(), width);
+    EXPECT_EQ(window->status_text(), "Open File:" + source);
+    auto* line = window->findChild<QLabel*>("status_text");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->toolTip(), "Open File:" + source);
+    EXPECT_LE(line->geometry().right(), window->width());
 }
 
 TEST_F(Commands, ToolbarKeysMatchExactly) {

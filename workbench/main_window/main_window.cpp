@@ -1,6 +1,7 @@
 #include "workbench/main_window/main_window.h"
 
 #include "platform/program_icon.h"
+#include "platform/status_line.h"
 #include "workbench/main_window/mdi_arrivals.h"
 #include "workbench/main_window/shutdown.h"
 
@@ -18,8 +19,8 @@ namespace ondrakite {
 
 namespace {
 
-QLabel* status_panel(const QString& key, QStatusBar* bar, int stretch) {
-    auto* label = new QLabel;
+StatusLine* status_panel(const QString& key, QStatusBar* bar, int stretch) {
+    auto* label = new StatusLine;
     label->setObjectName(key);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bar->addWidget(label, stretch);
@@ -60,18 +61,18 @@ QToolBar* MainWindow::toolbar() {
     return toolbar_;
 }
 
-QLabel* MainWindow::panel(const QString& key) const {
+StatusLine* MainWindow::panel(const QString& key) const {
     if (key == "message") return message_panel_;
     if (key == "mode_status") return mode_panel_;
     return nullptr;
 }
 
 void MainWindow::set_status_text(const QString& panel_key, const QString& text) {
-    if (QLabel* label = panel(panel_key)) label->setText(text);
+    if (StatusLine* label = panel(panel_key)) label->set_text(text);
 }
 
 QString MainWindow::status_text(const QString& panel_key) const {
-    const QLabel* label = panel(panel_key);
+    const StatusLine* label = panel(panel_key);
     return label ? label->text() : QString();
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <QLabel>
 #include <QMainWindow>
 #include <QString>
 
@@ -8,12 +7,14 @@ class QToolBar;
 
 namespace ondrakite {
 
+class StatusLine;
+
 inline constexpr const char* main_window_caption = "Ondrakite Computer";
 
 // The workbench's multiple-document main window "MDI": every other window of the workbench
 // opens in its MDI area. The menus go on menuBar(), the buttons on toolbar() ("Toolbar1");
 // the status bar "statusBar" has three panels, the first keyed "message", the third
-// "mode_status" (objectNames of their labels).
+// "mode_status" (objectNames of their labels); a text longer than its panel is cut there.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -36,13 +37,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QLabel* panel(const QString& key) const;
+    StatusLine* panel(const QString& key) const;
 
     QMdiArea* mdi_area_;
     QToolBar* toolbar_ = nullptr;
-    QLabel* message_panel_;
-    QLabel* middle_panel_;
-    QLabel* mode_panel_;
+    StatusLine* message_panel_;
+    StatusLine* middle_panel_;
+    StatusLine* mode_panel_;
 };
 
 }  // namespace ondrakite

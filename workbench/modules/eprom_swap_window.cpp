@@ -36,8 +36,7 @@ EpromSwapWindow::EpromSwapWindow(ModuleToolsContext& context, QWidget* parent)
     body->addWidget(file1_, 1);
     lay_out_form(*this, body, {swap, cancel});
 
-    connect(file1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { select_file(item->text()); });
-    connect(file1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { select_file(item->text()); });
+    choose_highlighted_file(*file1_, *this, [this](const QString& name) { select_file(name); });
     connect(swap, &QPushButton::clicked, this, [this] { swap_legacy_eprom(); });
 }
 

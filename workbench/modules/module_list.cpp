@@ -96,7 +96,7 @@ ModuleList::ModuleList(const QString& data_folder, QWidget* parent)
     layout->setColumnStretch(0, 2);
     layout->setColumnStretch(2, 3);
 
-    connect(file1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { select_file(item->text()); });
+    choose_highlighted_file(*file1_, *this, [this](const QString& name) { select_file(name); });
     connect(file1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         select_file(item->text());
         add_module();

@@ -23,7 +23,7 @@ public:
     // Lists the files of the data folder that match the pattern ("*.ram"), in name order.
     void list_files(const QString& pattern);
 
-    // File1's click: the file the next add takes.
+    // The file highlighted in File1 (by mouse or keys): the file the next add takes.
     void select_file(const QString& name);
     const QString& selected_file_name() const { return selected_file_name_; }
 

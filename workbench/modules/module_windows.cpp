@@ -121,6 +121,13 @@ void list_folder_files(QListWidget& list, const QString& folder, const QString& 
     list.addItems(files.entryList());
 }
 
+void choose_highlighted_file(QListWidget& list, QObject& receiver, std::function<void(const QString&)> choose) {
+    QObject::connect(&list, &QListWidget::itemSelectionChanged, &receiver, [&list, choose = std::move(choose)] {
+        const QList<QListWidgetItem*> highlighted = list.selectedItems();
+        choose(highlighted.isEmpty() ? QString() : highlighted.first()->text());
+    });
+}
+
 namespace {
 
 // An answer whose name is blank (a save dialog may have given it the filter's extension) is a

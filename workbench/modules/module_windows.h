@@ -4,6 +4,7 @@
 // the file dialogs.
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -41,6 +42,10 @@ QMdiSubWindow* show_module_window(QMdiArea& area, EngineForm& form, bool minimis
 // Fills the list with the names of the readable files of the folder that match the
 // pattern ("*.ram"), in name order.
 void list_folder_files(QListWidget& list, const QString& folder, const QString& pattern);
+// The highlighted file of the list is the one chosen, however the highlight moved (mouse or
+// keys): `choose` hears its name, or an empty one when none is highlighted. An item that is
+// only current (the focus frame a Tab leaves) is no choice.
+void choose_highlighted_file(QListWidget& list, QObject& receiver, std::function<void(const QString&)> choose);
 
 // The file dialogs of these windows, opening in `folder` (the data folder, where the tools read
 // their files): no preset name; an empty answer is a cancel.

@@ -73,12 +73,12 @@ protected:
         for (int row = 0; row < widget->count(); ++row) texts << widget->item(row)->text();
         return texts;
     }
-    // Clicks the file in the form's File1 list, then the ">" button.
+    // Highlights the file in the form's File1 list, as a click does, then clicks ">".
     static void add_listed_file(QWidget* form, const QString& name) {
         auto* files = control<QListWidget>(form, "File1");
         const QList<QListWidgetItem*> found = files->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
-        emit files->itemClicked(found[0]);
+        files->setCurrentItem(found[0]);
         control(form, "ADD_Command")->click();
     }
 

@@ -53,6 +53,32 @@ TEST(MainWindow, CaptionStatusPanelsAndMdiArea) {
     EXPECT_EQ(panels[1]->text(), "");
 }
 
+// However long a panel's text, the main window keeps its width and the panels their places;
+// the text is kept whole in the panel's tooltip.
+TEST(MainWindow, ALongStatusTextLeavesTheWindowAndThePanelsAsTheyWere) {
+    MainWindow window;
+    window.resize(640, 480);
+    window.show();
+    QApplication::processEvents();
+    const auto panels = window.statusBar()->findChildren<QLabel*>();
+    ASSERT_EQ(panels.size(), 3);
+    const auto places = [&] {
+        QList<QRect> rects;
+        for (const QLabel* panel : panels) rects << panel->geometry();
+        return rects;
+    };
+    const QList<QRect> before = places();
+    const QString long_text = QString("SERVICING INTERRUPT ").repeated(20);
+    for (const char* key : {"message", "mode_status"}) {
+        window.set_status_text(key, long_text);
+        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();  // the layout's requests
+        EXPECT_EQ(window.width(), 640) << key;
+        EXPECT_EQ(places(), before) << key;
+        EXPECT_EQ(window.status_text(key), long_text) << key;
+        EXPECT_EQ(window.findChild<QLabel*>(key)->toolTip(), long_text) << key;
+    }
+}
+
 TEST(MainWindow, ToolbarIsMadeOnceWhenAskedFor) {
     MainWindow window;
     EXPECT_EQ(window.findChild<QToolBar*>(), nullptr);

@@ -49,7 +49,7 @@ protected:
         EpromSwapWindow* form = open_eprom_swap(tools);
         auto* files = control<QListWidget>(form, "File1");
         const QList<QListWidgetItem*> found = files->findItems(name, Qt::MatchExactly);
-        if (!found.isEmpty()) emit files->itemClicked(found[0]);
+        if (!found.isEmpty()) files->setCurrentItem(found[0]);
         return form;
     }
     int32_t cell(int32_t address) const { return state.machine.memory_cells[address].cell_value; }

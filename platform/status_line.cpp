@@ -1,0 +1,64 @@
+#include "platform/status_line.h"
+
+#include <QPainter>
+#include <QStyle>
+
+namespace ondrakite {
+
+namespace {
+
+constexpr QChar ellipsis(0x2026);
+
+}  // namespace
+
+StatusLine::StatusLine(QWidget* parent) : QLabel(parent) {
+    // A path or a message is shown as it stands, "<" and all.
+    setTextFormat(Qt::PlainText);
+}
+
+void StatusLine::set_text(const QString& text) {
+    setText(text);
+    setToolTip(text.trimmed().isEmpty() ? QString() : text);
+}
+
+Qt::Alignment StatusLine::shown_alignment() const { return QStyle::visualAlignment(layoutDirection(), alignment()); }
+
+QMargins StatusLine::text_margins() const {
+    const int edge = frameWidth() + margin();
+    QMargins around = contentsMargins() + QMargins(edge, edge, edge, edge);
+    // As a label does: a framed one moves its text in by half an "x" unless told otherwise.
+    int indent = this->indent();
+    if (indent < 0 && frameWidth() > 0) indent = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    if (indent > 0) {
+        if (shown_alignment() & Qt::AlignLeft) around.setLeft(around.left() + indent);
+        if (shown_alignment() & Qt::AlignRight) around.setRight(around.right() + indent);
+    }
+    return around;
+}
+
+QString StatusLine::shown_text() const {
+    // The line has one line: a line break in the text shows as a blank.
+    QString one_line = text();
+    one_line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    one_line.replace(u'\r', u' ');
+    one_line.replace(u'\n', u' ');
+    return fontMetrics().elidedText(one_line, Qt::ElideRight, rect().marginsRemoved(text_margins()).width());
+}
+
+QSize StatusLine::minimumSizeHint() const {
+    ensurePolished();
+    const QMargins around = text_margins();
+    return {around.left() + around.right() + fontMetrics().horizontalAdvance(ellipsis),
+            around.top() + around.bottom() + fontMetrics().height()};
+}
+
+QSize StatusLine::sizeHint() const { return minimumSizeHint(); }
+
+void StatusLine::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    style()->drawItemText(&painter, rect().marginsRemoved(text_margins()), static_cast<int>(shown_alignment()),
+                          palette(), isEnabled(), shown_text(), foregroundRole());
+}
+
+}  // namespace ondrakite
