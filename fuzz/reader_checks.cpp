@@ -213,7 +213,7 @@ std::string check_profile(std::string_view input) {
     const ScratchFile file(".ini");
     file.write(bytes);
     if (!write_private_profile_string(section_name, key_name, value, file.qpath()))
-        return file.read() == bytes ? std::string() : "a refused write changed the settings file";
+        return file.read() == bytes ? recent_file_fault(file, value) : "a refused write changed the settings file";
     // The buffer that just holds the value, and the one of names and paths: nothing is cut.
     for (const int buffer : {int(value.size()) + 1, whole_value_buffer})
         if (get_private_profile_string(section_name, key_name, "<missing>", buffer, file.qpath()) != value)
@@ -226,12 +226,16 @@ std::string check_profile(std::string_view input) {
 
 namespace {
 
-// Every name a save writes reads back whole, however long: `name` (the input's bytes) as the
-// character ROM path and the lab. Only a name no line can hold (a line feed) is refused.
-std::string long_name_fault(const ScratchFile& file, const std::vector<ProjectWindow>& loaded, const QString& name) {
+// Every name a save writes reads back whole, however long: the input's bytes as the character
+// ROM path and the lab. Only a name no line can hold (one with a line feed) is refused; the
+// input without its line feeds is saved and read back.
+std::string long_name_fault(const ScratchFile& file, const std::vector<ProjectWindow>& loaded, std::string_view input) {
+    QString name = QString::fromLatin1(input.data(), qsizetype(input.size()));
+    if (name.contains(u'\n') && project_file_text(ProjectWriter::save, loaded, {name, name}))
+        return "a save took a name holding a line feed";
+    name.remove(u'\n');
     const std::optional<QByteArray> saved = project_file_text(ProjectWriter::save, loaded, {name, name});
-    if (!saved)
-        return profile_value_bytes(name) ? "a save refused a name that a line can hold" : std::string();
+    if (!saved) return "a save refused a name that a line can hold";
     file.write(std::string_view(saved->constData(), std::size_t(saved->size())));
     const ProjectContents read = read_project_contents(file.qpath());
     const std::optional<QString> expected = name.isEmpty() ? std::nullopt : std::optional(name);
@@ -265,7 +269,7 @@ std::string check_project(std::string_view input) {
     if (again.plan.windows != contents.plan.windows) return "a saved project restores other windows";
     if (again.tail.char_rom != contents.tail.char_rom || again.tail.multimedia_lab != contents.tail.multimedia_lab)
         return "a saved project's character ROM name or lab reads back otherwise";
-    return long_name_fault(file, loaded, QString::fromLatin1(input.data(), qsizetype(input.size())));
+    return long_name_fault(file, loaded, input);
 }
 
 std::string check_assembly_source(std::string_view input) {
