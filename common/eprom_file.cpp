@@ -7,8 +7,9 @@
 
 namespace ondrakite {
 
-std::string format_eprom_file(const EpromFile& eprom) {
+std::optional<std::string> format_eprom_file(const EpromFile& eprom) {
     check_image_value_count(eprom.start_address, eprom.end_address, eprom.values);
+    if (!fits_one_line(eprom.header)) return std::nullopt;
     std::string text;
     text.reserve(64 + eprom.header.size() + eprom.values.size() * 6);
     append_image_line(text, eprom.header);
@@ -20,7 +21,8 @@ std::string format_eprom_file(const EpromFile& eprom) {
 }
 
 bool write_eprom_file(const std::string& path, const EpromFile& eprom) {
-    return write_image_text(path, format_eprom_file(eprom));
+    const std::optional<std::string> text = format_eprom_file(eprom);
+    return text && write_image_text(path, *text);
 }
 
 ImageFileStatus read_eprom(std::istream& in, EpromFile& eprom) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,11 @@ struct EpromFile {
     bool operator==(const EpromFile&) const = default;
 };
 
-// The file's text, byte for byte. Throws std::invalid_argument when values does not hold
-// one value per address.
-std::string format_eprom_file(const EpromFile& eprom);
+// The file's text, byte for byte; std::nullopt when the header holds a CR or LF, which
+// would move "START OF DATA" off line 4. Throws std::invalid_argument when values does not
+// hold one value per address.
+std::optional<std::string> format_eprom_file(const EpromFile& eprom);
+// False, and the file as it was, when format_eprom_file refuses or the file cannot be written.
 bool write_eprom_file(const std::string& path, const EpromFile& eprom);
 
 // Reads the whole file; the header is kept but never checked, line 4 must hold

@@ -60,6 +60,19 @@ void append_image_line(std::string& out, std::string_view line) {
     out += "\r\n";
 }
 
+bool fits_one_line(std::string_view text) { return text.find_first_of("\r\n") == std::string_view::npos; }
+
+std::string line_breaks_as_blanks(std::string_view text) {
+    std::string one_line;
+    one_line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF is one break
+        one_line += (c == '\r' || c == '\n') ? ' ' : c;
+    }
+    return one_line;
+}
+
 void append_image_values(std::string& out, const std::vector<int32_t>& values) {
     for (int32_t value : values) append_image_line(out, value_line(value));
     append_image_line(out, end_of_data_line);

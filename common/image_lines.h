@@ -56,6 +56,14 @@ ImageFileStatus read_image_values(ImageLineReader& lines, int32_t start, int32_t
 // Appends the line and its CR LF.
 void append_image_line(std::string& out, std::string_view line);
 
+// False when the text holds a CR or LF: written as a text line, it would become lines of
+// its own and move every line after it.
+bool fits_one_line(std::string_view text);
+
+// The text with each line break (CR LF, a lone CR, a lone LF) as one blank: a name or
+// comment that a file keeps on one line.
+std::string line_breaks_as_blanks(std::string_view text);
+
 // Appends the value lines and "END OF DATA".
 void append_image_values(std::string& out, const std::vector<int32_t>& values);
 

@@ -26,8 +26,10 @@ ImageFileStatus read_heading_only(std::istream& in, MemoryImageFile& image) {
 
 }  // namespace
 
-std::string format_memory_image(const MemoryImageFile& image) {
+std::optional<std::string> format_memory_image(const MemoryImageFile& image) {
     check_image_value_count(image.start_address, image.end_address, image.values);
+    if (!fits_one_line(image.header) || !fits_one_line(image.tag) || !fits_one_line(image.comment))
+        return std::nullopt;
     std::string text;
     text.reserve(32 + image.header.size() + image.tag.size() + image.comment.size() +
                  image.values.size() * 6);
@@ -42,7 +44,8 @@ std::string format_memory_image(const MemoryImageFile& image) {
 }
 
 bool write_memory_image_file(const std::string& path, const MemoryImageFile& image) {
-    return write_image_text(path, format_memory_image(image));
+    const std::optional<std::string> text = format_memory_image(image);
+    return text && write_image_text(path, *text);
 }
 
 ImageFileStatus read_memory_image(std::istream& in, MemoryImageFile& image, ImageValueRange range) {

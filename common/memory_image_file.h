@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,12 @@ struct MemoryImageFile {
     bool operator==(const MemoryImageFile&) const = default;
 };
 
-// The file's text, byte for byte. Throws std::invalid_argument when values does not hold
-// one value per address.
-std::string format_memory_image(const MemoryImageFile& image);
-// Writes the file, replacing one of that name; false when it cannot be written.
+// The file's text, byte for byte; std::nullopt when the header, tag or comment holds a CR
+// or LF, which no text line may (a comment "c", CR LF, "START OF DATA" would shift every
+// value). Throws std::invalid_argument when values does not hold one value per address.
+std::optional<std::string> format_memory_image(const MemoryImageFile& image);
+// Writes the file, replacing one of that name; false, and the file as it was, when
+// format_memory_image refuses the image or the file cannot be written.
 bool write_memory_image_file(const std::string& path, const MemoryImageFile& image);
 
 // Reads a whole image. The header, tag and comment are kept but never checked; line 6 must

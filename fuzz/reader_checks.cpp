@@ -3,11 +3,14 @@
 #include "assembler_editor/asm/output_files.h"
 #include "common/assembler_errors.h"
 #include "common/eprom_file.h"
+#include "common/image_lines.h"
 #include "common/jedec_file.h"
 #include "common/memory_image_file.h"
 #include "common/whole_rom_file.h"
 #include "platform/profile.h"
 #include "workbench/projects/project_file.h"
+#include "workbench/projects/recent_files.h"
+#include "workbench/settings/settings_file.h"
 
 #include <unistd.h>
 
@@ -61,6 +64,22 @@ private:
     std::string path_;
 };
 
+// The writer refuses exactly the images whose header, tag or comment holds a line break,
+// and one put into any of them.
+std::string text_line_fault(const MemoryImageFile& image) {
+    const bool on_their_lines = fits_one_line(image.header) && fits_one_line(image.tag) && fits_one_line(image.comment);
+    if (format_memory_image(image).has_value() != on_their_lines)
+        return "the memory image writer took a text line with a line break, or refused one without";
+    for (std::string MemoryImageFile::*line : {&MemoryImageFile::header, &MemoryImageFile::tag, &MemoryImageFile::comment}) {
+        for (const char* line_break : {"\r\nSTART OF DATA", "\n", "\r"}) {
+            MemoryImageFile broken = image;
+            broken.*line += line_break;
+            if (format_memory_image(broken)) return "the memory image writer took a text line with a line break";
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string check_memory_image(std::string_view input) {
@@ -76,7 +95,10 @@ std::string check_memory_image(std::string_view input) {
             stretch_fault("a memory image", image.start_address, image.end_address, image.values.size(), range);
         if (!fault.empty()) return fault;
         if (range == ImageValueRange::before_end) continue;
-        std::istringstream again(format_memory_image(image));
+        if (const std::string refusal = text_line_fault(image); !refusal.empty()) return refusal;
+        const std::optional<std::string> written = format_memory_image(image);
+        if (!written) continue;  // a text line holds a CR, which the reader keeps inside a line
+        std::istringstream again(*written);
         MemoryImageFile back;
         if (read_memory_image(again, back) != ImageFileStatus::loaded || back != image)
             return "a loaded memory image does not read back as written";
@@ -93,7 +115,14 @@ std::string check_eprom(std::string_view input) {
     const std::string fault = stretch_fault("an EPROM file", eprom.start_address, eprom.end_address,
                                             eprom.values.size(), ImageValueRange::through_end);
     if (!fault.empty()) return fault;
-    std::istringstream again(format_eprom_file(eprom));
+    const std::optional<std::string> written = format_eprom_file(eprom);
+    if (written.has_value() != fits_one_line(eprom.header))
+        return "the EPROM writer took a header with a line break, or refused one without";
+    EpromFile broken = eprom;
+    broken.header += "\r\nSTART OF DATA";
+    if (format_eprom_file(broken)) return "the EPROM writer took a header with a line break";
+    if (!written) return {};
+    std::istringstream again(*written);
     EpromFile back;
     if (read_eprom(again, back) != ImageFileStatus::loaded || back != eprom)
         return "a loaded EPROM file does not read back as written";
@@ -151,6 +180,19 @@ std::optional<std::vector<std::string_view>> split_at_nuls(std::string_view inpu
 
 QString from_utf8(std::string_view bytes) { return QString::fromUtf8(bytes.data(), qsizetype(bytes.size())); }
 
+// The value taken as the path of a project just opened: entered in the recent files, it is
+// listed whole at their head; one the file cannot hold leaves the file as it was.
+std::string recent_file_fault(const ScratchFile& file, const QString& path) {
+    const std::string before = file.read();
+    add_recent_file(file.qpath(), path);
+    if (!profile_value_bytes(profile_value_of_file_name(path)))
+        return file.read() == before ? std::string() : "a recent file that cannot be stored changed the list";
+    if (path.isEmpty() || path.startsWith(not_used_text)) return {};  // the menu shows no such entry
+    const QStringList listed = recent_files_menu_entries(file.qpath());
+    if (listed.isEmpty() || listed.front() != path) return "a recent file is not listed whole at the head";
+    return {};
+}
+
 }  // namespace
 
 std::string check_profile(std::string_view input) {
@@ -171,16 +213,39 @@ std::string check_profile(std::string_view input) {
     const ScratchFile file(".ini");
     file.write(bytes);
     if (!write_private_profile_string(section_name, key_name, value, file.qpath()))
-        return file.read() == bytes ? std::string() : "a refused write changed the settings file";
-    // A buffer that holds the whole value: nothing is cut.
-    const int buffer = int(value.size()) + 1;
-    if (get_private_profile_string(section_name, key_name, "<missing>", buffer, file.qpath()) != value)
-        return "a write reported success for a value that does not read back as written";
+        return file.read() == bytes ? recent_file_fault(file, value) : "a refused write changed the settings file";
+    // The buffer that just holds the value, and the one of names and paths: nothing is cut.
+    for (const int buffer : {int(value.size()) + 1, whole_value_buffer})
+        if (get_private_profile_string(section_name, key_name, "<missing>", buffer, file.qpath()) != value)
+            return "a write reported success for a value that does not read back as written";
     const std::string written = file.read();
     if (!write_private_profile_string(section_name, key_name, value, file.qpath()) || file.read() != written)
         return "writing the same key and value again changed the file";
+    return recent_file_fault(file, value);
+}
+
+namespace {
+
+// Every name a save writes reads back whole, however long: the input's bytes as the character
+// ROM path and the lab. Only a name no line can hold (one with a line feed) is refused; the
+// input without its line feeds is saved and read back.
+std::string long_name_fault(const ScratchFile& file, const std::vector<ProjectWindow>& loaded, std::string_view input) {
+    QString name = QString::fromLatin1(input.data(), qsizetype(input.size()));
+    if (name.contains(u'\n') && project_file_text(ProjectWriter::save, loaded, {name, name}))
+        return "a save took a name holding a line feed";
+    name.remove(u'\n');
+    const std::optional<QByteArray> saved = project_file_text(ProjectWriter::save, loaded, {name, name});
+    if (!saved) return "a save refused a name that a line can hold";
+    file.write(std::string_view(saved->constData(), std::size_t(saved->size())));
+    const ProjectContents read = read_project_contents(file.qpath());
+    const std::optional<QString> expected = name.isEmpty() ? std::nullopt : std::optional(name);
+    if (read.tail.char_rom != expected || read.tail.multimedia_lab != expected ||
+        read.plan.multimedia_lab != name)
+        return "a name a save wrote does not read back whole";
     return {};
 }
+
+}  // namespace
 
 std::string check_project(std::string_view input) {
     const ScratchFile file(".prj");
@@ -204,7 +269,7 @@ std::string check_project(std::string_view input) {
     if (again.plan.windows != contents.plan.windows) return "a saved project restores other windows";
     if (again.tail.char_rom != contents.tail.char_rom || again.tail.multimedia_lab != contents.tail.multimedia_lab)
         return "a saved project's character ROM name or lab reads back otherwise";
-    return {};
+    return long_name_fault(file, loaded, input);
 }
 
 std::string check_assembly_source(std::string_view input) {
@@ -221,8 +286,11 @@ std::string check_assembly_source(std::string_view input) {
         return "an assembly's code lies outside memory";
     format_listing(assembly, "fuzz.asm", "");
     if (assembly.error != 0 || !assembly.has_code()) return {};
-    const MemoryImageFile module = module_image(assembly, "fuzz.asm");
-    std::istringstream again(format_memory_image(module));
+    // A source's name may hold line breaks; its module is written all the same.
+    const MemoryImageFile module = module_image(assembly, "fuzz\r\nsource\r.asm\n");
+    const std::optional<std::string> written = format_memory_image(module);
+    if (!written) return "an assembled module could not be written";
+    std::istringstream again(*written);
     MemoryImageFile back;
     if (read_memory_image(again, back) != ImageFileStatus::loaded || back != module)
         return "an assembled module does not read back as written";

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,10 @@ private:
     QHash<QString, std::size_t> section_index_;  // by case-folded name; the first section counts
 };
 
+// The buffer of every read of a name or path the program writes: no value fills it, so
+// they read back whole (paths run to 4,096 bytes, and a cut one names another file).
+inline constexpr int whole_value_buffer = std::numeric_limits<int>::max();
+
 // The value of `key` in `section`, blanks around it and one pair of enclosing quotes
 // removed, or `default_value` with its trailing blanks removed; either way cut to
 // buffer_size - 1 characters (nothing for a buffer_size below 1). The length of the
@@ -63,9 +68,11 @@ int get_private_profile_int(const QString& section, const QString& key, int defa
 // feed, or a character beyond 8 bits.
 std::optional<QByteArray> profile_value_bytes(const QString& value);
 
-// File names and paths in these files are the file system's own bytes (QFile::encodeName),
-// each byte one character of the 8-bit text, so that every name the file system holds can be
-// stored; an ASCII name keeps the bytes it always had. The value that stores `name`:
+// File names and paths in these files are the bytes that QFile::encodeName gives (UTF-8),
+// each byte one character of the 8-bit text; an ASCII name keeps the bytes it always had.
+// A name reaches us already decoded (from a dialog, a folder listing, a file): one whose
+// bytes are no UTF-8 (... FF FE ...) has become U+FFFD characters by then and is stored as
+// their bytes (EF BF BD each), not as its own. The value that stores `name`:
 QString profile_value_of_file_name(const QString& name);
 // The file name a value of the 8-bit text holds: its characters taken as bytes and decoded as
 // the file system decodes names (QFile::decodeName). Bytes that are no name in the file

@@ -1,6 +1,7 @@
 #include "assembler_editor/asm/output_files.h"
 
 #include "common/assembler_errors.h"
+#include "common/image_lines.h"
 
 #include <cstdio>
 
@@ -57,7 +58,7 @@ MemoryImageFile module_image(const Assembly& assembly, const std::string& source
     image.start_address = assembly.lowest;
     image.end_address = assembly.highest;
     image.tag = ram_file_tag;
-    image.comment = source_name;
+    image.comment = line_breaks_as_blanks(source_name);
     const int32_t gap = rom ? rom_empty_marker : ram_unset_marker;
     for (int32_t address = assembly.lowest; address <= assembly.highest; ++address) {
         const int32_t byte = assembly.memory[static_cast<std::size_t>(address)];

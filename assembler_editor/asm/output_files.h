@@ -12,7 +12,8 @@ namespace ondrakite::assembler {
 inline constexpr const char* rom_module_header = "ONDRAKITE ROM FILE Version 1.0.0.0";
 
 // The module of an assembly with code: the lowest to the highest assembled address, gaps
-// between its blocks holding the RAM or ROM marker; the comment is the source's file name.
+// between its blocks holding the RAM or ROM marker; the comment is the source's file name,
+// a line break in it written as a blank.
 MemoryImageFile module_image(const Assembly& assembly, const std::string& source_name);
 
 // The listing's text: every source line with its address and bytes, the symbols, and the

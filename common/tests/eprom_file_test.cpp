@@ -48,6 +48,28 @@ TEST(EpromFile, FreshlyBurnedFileHasItsLinesAndReadsBack) {
     EXPECT_EQ(format_eprom_file(read), text);
 }
 
+// The header is the one text line; a line break in it would move "START OF DATA" off line 4.
+TEST(EpromFile, AHeaderHoldingALineBreakIsRefusedAndTheFileKept) {
+    const struct { std::string header; bool refused; } cases[] = {
+        {"EPROM\r\nSTART OF DATA", true}, {"two\nlines", true}, {"two\rlines", true},
+        {eprom_file_header, false},         {"", false},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        const EpromFile eprom{c.header, 4096, 4097, {1, 2}};
+        const std::string path = folder.write("system.sro", "old file");
+        EXPECT_EQ(format_eprom_file(eprom).has_value(), !c.refused) << c.header;
+        EXPECT_EQ(write_eprom_file(path, eprom), !c.refused) << c.header;
+        if (c.refused) {
+            EXPECT_EQ(TempFolder::read(path), "old file") << c.header;
+            continue;
+        }
+        EpromFile read;
+        ASSERT_EQ(read_eprom_file(path, read), ImageFileStatus::loaded) << c.header;
+        EXPECT_EQ(read, eprom) << c.header;
+    }
+}
+
 TEST(EpromFile, TheFileDecidesItsStretch) {
     EpromFile eprom;
     ASSERT_EQ(read_text("x\r\n 16384 \r\n 16385 \r\nSTART OF DATA\r\n 1\r\n 2\r\n", eprom), ImageFileStatus::loaded);
@@ -57,7 +79,7 @@ TEST(EpromFile, TheFileDecidesItsStretch) {
 
 TEST(EpromFile, AMemoryImageFileIsDamagedBecauseLineFourIsItsTag) {
     EpromFile eprom;
-    EXPECT_EQ(read_text(format_memory_image({ram_file_header, 0x4000, 0x4000, ram_file_tag, " ", {1}}), eprom),
+    EXPECT_EQ(read_text(format_memory_image({ram_file_header, 0x4000, 0x4000, ram_file_tag, " ", {1}}).value(), eprom),
               ImageFileStatus::damaged);
 }
 
@@ -95,7 +117,7 @@ TEST(EpromFile, ValuesOutsideTheByteRangeAreKeptAsRead) {
 TEST(EpromFile, AFifoIsNoFileAndIsNeverOpened) {
     TempFolder folder;
     const testing_support::FilledFifo fifo(folder.file("pipe.sro"),
-                                           format_eprom_file({eprom_file_header, 4096, 4096, {1}}));
+                                           format_eprom_file({eprom_file_header, 4096, 4096, {1}}).value());
     ASSERT_TRUE(fifo.ok());
     EpromFile eprom{"kept", 1, 1, {5}};
     EXPECT_EQ(read_eprom_file(fifo.path(), eprom), ImageFileStatus::unreadable);

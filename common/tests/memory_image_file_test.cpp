@@ -45,7 +45,7 @@ TEST(MemoryImageFile, RoundTripOfARamRangeReproducesTheFile) {
     std::vector<int32_t> cells(0x200, 256);
     for (std::size_t i = 0; i < cells.size(); i += 3) cells[i] = static_cast<int32_t>(i % 256);
     cells[7] = 257;
-    const std::string written = format_memory_image(ram_image(0x4000, cells, "loop, \"fast\" version"));
+    const std::string written = format_memory_image(ram_image(0x4000, cells, "loop, \"fast\" version")).value();
 
     TempFolder folder;
     const std::string path = folder.write("module.ram", written);
@@ -72,6 +72,43 @@ TEST(MemoryImageFile, WriterRefusesValuesThatDoNotMatchTheRange) {
     EXPECT_THROW(format_memory_image(image), std::invalid_argument);
     TempFolder folder;
     EXPECT_FALSE(write_memory_image_file(folder.file("missing/x.ram"), ram_image(0x4000, {1})));
+}
+
+// A header, tag or comment holding a line break would put lines of its own into the file
+// (a comment "c", CR LF, "START OF DATA" shifts every value by one line): the writer refuses
+// it and leaves the file as it was. Text on its one line reads back as it was written.
+TEST(MemoryImageFile, ATextLineHoldingALineBreakIsRefusedAndTheFileKept) {
+    const struct { const char* why; std::string text; bool refused; } texts[] = {
+        {"CR LF and the check's words", "c\r\nSTART OF DATA", true},
+        {"a lone LF", "two\nlines", true},
+        {"a lone CR", "two\rlines", true},
+        {"a CR at the end", "c\r", true},
+        {"a LF alone", "\n", true},
+        {"one line with the check's words", "c START OF DATA", false},
+        {"blanks, commas and quotes", " a, \"b\" ", false},
+        {"empty", "", false},
+    };
+    using Field = std::string MemoryImageFile::*;
+    const struct { const char* name; Field field; } fields[] = {
+        {"header", &MemoryImageFile::header}, {"tag", &MemoryImageFile::tag}, {"comment", &MemoryImageFile::comment}};
+    TempFolder folder;
+    for (const auto& field : fields) {
+        for (const auto& t : texts) {
+            const std::string why = std::string(field.name) + ": " + t.why;
+            MemoryImageFile image = ram_image(0x4000, {1, 2});
+            image.*field.field = t.text;
+            const std::string path = folder.write("module.ram", "old file");
+            EXPECT_EQ(format_memory_image(image).has_value(), !t.refused) << why;
+            EXPECT_EQ(write_memory_image_file(path, image), !t.refused) << why;
+            if (t.refused) {
+                EXPECT_EQ(TempFolder::read(path), "old file") << why;
+                continue;
+            }
+            MemoryImageFile read;
+            ASSERT_EQ(read_memory_image_file(path, read), ImageFileStatus::loaded) << why;
+            EXPECT_EQ(read, image) << why;
+        }
+    }
 }
 
 TEST(MemoryImageFile, ReaderKeepsEveryLineAndIgnoresTheHeader) {
@@ -211,7 +248,7 @@ TEST(MemoryImageFile, HeadingReadTakesLinesOneToFiveOnly) {
 TEST(MemoryImageFile, AFifoOrDeviceIsNoFileAndIsNeverOpened) {
     TempFolder folder;
     const testing_support::FilledFifo fifo(folder.file("pipe.ram"),
-                                           format_memory_image(ram_image(0x4000, {1, 2})));
+                                           format_memory_image(ram_image(0x4000, {1, 2})).value());
     ASSERT_TRUE(fifo.ok());
     for (const std::string& path : {fifo.path(), std::string("/dev/null")}) {
         MemoryImageFile image = ram_image(0x4000, {7});

@@ -19,4 +19,17 @@ inline const FileNameCase file_name_cases[] = {
     {"a last byte $A0", QString::fromUtf8("lab \u0160")},
 };
 
+// Lengths of names and paths around the old readers' buffers (127 and 254 characters) and up
+// to what the file system takes (4,096 bytes).
+inline constexpr int long_name_lengths[] = {126, 127, 128, 300, 4000};
+
+// A path of exactly `length` characters under `folder`, every name in it within the file
+// system's 255 bytes; nothing is made. `length` must leave room for a separator and a
+// character after `folder`.
+inline QString path_of_length(const QString& folder, int length) {
+    QString path = folder;
+    while (length - path.size() > 201) path += "/" + QString(199, u'd');
+    return path + "/" + QString(length - path.size() - 1, u'f');
+}
+
 }  // namespace ondrakite

@@ -338,5 +338,12 @@ TEST(ProfileFileNames, ANameIsStoredAsTheFileSystemsBytes) {
     EXPECT_EQ(profile_value_of_file_name("/labs/A.prj"), "/labs/A.prj");
 }
 
+// What the header says of names whose bytes are no UTF-8: they arrive decoded, each such
+// byte a U+FFFD, and it is that decoding's bytes that are stored, not the name's own.
+TEST(ProfileFileNames, ANameThatIsNoUtf8IsNotKeptAsItsBytes) {
+    const QString arrived = QFile::decodeName(QByteArray("/labs/\xFF\xFE.prj"));
+    EXPECT_EQ(profile_value_of_file_name(arrived).toLatin1(), QByteArray("/labs/\xEF\xBF\xBD\xEF\xBF\xBD.prj"));
+}
+
 }  // namespace
 }  // namespace ondrakite

@@ -44,7 +44,8 @@ bool BurnEpromWindow::burn_system_eprom() {
     bool written = false;
     {
         const WaitCursor wait(*this);
-        written = write_file_whole(path, QByteArray::fromStdString(format_eprom_file(image.eprom_file())));
+        const std::optional<std::string> text = format_eprom_file(image.eprom_file());
+        written = text && write_file_whole(path, QByteArray::fromStdString(*text));
     }
     if (!written) {
         message_box("The system EPROM could not be written to " + path, mb::critical, windowTitle());

@@ -1,5 +1,6 @@
 #include "workbench/modules/module_windows.h"
 
+#include "common/image_lines.h"
 #include "engine/panels/engine_form.h"
 #include "platform/file_dialog.h"
 
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
+#include <QValidator>
 #include <QVBoxLayout>
 
 namespace ondrakite {
@@ -70,6 +72,31 @@ QLineEdit* text_field(const char* name, const QString& text) {
     field->setObjectName(name);
     return field;
 }
+
+namespace {
+
+QString one_line(const QString& text) {
+    return QString::fromStdString(line_breaks_as_blanks(text.toStdString()));
+}
+
+// Every change of the field's text passes here, a paste among them; the cursor stays where
+// it was in the text, less the CR LF pairs before it that became one blank each.
+class OneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        const QString kept = one_line(input);
+        if (kept != input) {
+            pos -= static_cast<int>(input.left(pos).size() - one_line(input.left(pos)).size());
+            input = kept;
+        }
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+void keep_on_one_line(QLineEdit& field) { field.setValidator(new OneLineValidator(&field)); }
 
 namespace {
 

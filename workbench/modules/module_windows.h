@@ -24,6 +24,9 @@ QPushButton* command_button(const char* name, const QString& text);
 // "&Cancel" ("Cancel_Command"): closes the form.
 QPushButton* cancel_button(EngineForm& form);
 QLineEdit* text_field(const char* name, const QString& text = {});
+// A line break typed or pasted into the field becomes a blank: the files keep such a text
+// on one line.
+void keep_on_one_line(QLineEdit& field);
 
 // The form's layout: the body above, the buttons in a row at the bottom right.
 void lay_out_form(QWidget& form, QLayout* body, std::initializer_list<QPushButton*> buttons);

@@ -31,6 +31,7 @@ SaveRamWindow::SaveRamWindow(ModuleToolsContext& context, QWidget* parent)
       comment_string_(text_field("comment_string", " ")) {
     set_form_tag(*this, save_ram_tag);
     QFormLayout* fields = address_rows(start_add_, end_add_);
+    keep_on_one_line(*comment_string_);
     fields->addRow("Comment ", comment_string_);
 
     QPushButton* apply_button = command_button("Apply_Command", "&Apply");
@@ -63,7 +64,8 @@ void SaveRamWindow::write_ram_file(int32_t start, int32_t end, const QString& ta
     MemoryImageFile image{ram_file_header, start, end, tag.toStdString(), comment.toStdString(), {}};
     for (int32_t address = start; address <= end; ++address)
         image.values.push_back(machine.memory_cells.value_at(address));
-    if (!write_file_whole(*path, QByteArray::fromStdString(format_memory_image(image))))
+    const std::optional<std::string> text = format_memory_image(image);
+    if (!text || !write_file_whole(*path, QByteArray::fromStdString(*text)))
         message_box("The RAM file could not be written to " + *path, mb::critical, save_ram_title);
 }
 

@@ -12,7 +12,8 @@ namespace ondrakite {
 
 namespace {
 
-constexpr int profile_buffer = 128;
+// The measures keep the file's 128-character reads; names and paths are read whole.
+constexpr int measure_buffer = 128;
 const QByteArray eol = "\r\n";
 
 // Windows whose tag is empty: projects record them without a name and never restore them.
@@ -86,8 +87,12 @@ bool add_text_section(QByteArray& text, const QString& section, const QString& k
     return true;
 }
 
-QString read_key(const ProfileSnapshot& file, const QString& section, const QString& key) {
-    return file.get_string(section, key, QString(), profile_buffer);
+QString read_name(const ProfileSnapshot& file, const QString& section, const QString& key) {
+    return file.get_string(section, key, QString(), whole_value_buffer);
+}
+
+QString read_measure_text(const ProfileSnapshot& file, const QString& section, const QString& key) {
+    return file.get_string(section, key, QString(), measure_buffer);
 }
 
 // A measure's text read as its leading number, taken into the signed 16 bits a save writes
@@ -115,18 +120,18 @@ int highest_menu_section(const ProfileSnapshot& file) {
 
 RestorePlan restore_plan_of(const ProfileSnapshot& file) {
     RestorePlan plan;
-    plan.multimedia_lab = read_key(file, "Multimedia", "Lab");
+    plan.multimedia_lab = read_name(file, "Multimedia", "Lab");
     // Count is a signed 16-bit number; the loop goes no further than the sections present.
     const int count =
         std::min({file.get_int("No_Of_Menus", "Count", 0), int{INT16_MAX}, highest_menu_section(file)});
     ProjectWindow measures;
     for (int n = 1; n <= count; ++n) {
         const QString section = menu_section_prefix + QString::number(n);
-        const QString name = read_key(file, section, "Name");
-        read_measure(read_key(file, section, "Top"), measures.top);
-        read_measure(read_key(file, section, "Left"), measures.left);
-        read_measure(read_key(file, section, "Width"), measures.width);
-        read_measure(read_key(file, section, "Height"), measures.height);
+        const QString name = read_name(file, section, "Name");
+        read_measure(read_measure_text(file, section, "Top"), measures.top);
+        read_measure(read_measure_text(file, section, "Left"), measures.left);
+        read_measure(read_measure_text(file, section, "Width"), measures.width);
+        read_measure(read_measure_text(file, section, "Height"), measures.height);
         if (name.isEmpty() || !restore_table_entry(name)) continue;
         measures.tag = name;
         plan.windows.push_back(measures);
@@ -136,11 +141,10 @@ RestorePlan restore_plan_of(const ProfileSnapshot& file) {
 
 ProjectTail tail_of(const ProfileSnapshot& file) {
     ProjectTail tail;
-    if (const QString rom = read_key(file, "Character ROM", "Name"); !rom.isEmpty()) tail.char_rom = rom;
-    if (const QString lab = read_key(file, "Multimedia", "Lab"); !lab.isEmpty()) tail.multimedia_lab = lab;
+    if (const QString rom = read_name(file, "Character ROM", "Name"); !rom.isEmpty()) tail.char_rom = rom;
+    if (const QString lab = read_name(file, "Multimedia", "Lab"); !lab.isEmpty()) tail.multimedia_lab = lab;
     return tail;
 }
-
 
 }  // namespace
 

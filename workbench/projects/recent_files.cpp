@@ -10,7 +10,7 @@ const QString recent_section = QStringLiteral("Recent Files");
 
 // A slot's value as the file holds it: a path in the file system's bytes, or "Not Used".
 QString read_slot(const ProfileSnapshot& settings, int slot) {
-    return settings.get_string(recent_section, recent_file_key(slot), not_used_text, settings_buffer_size);
+    return settings.get_string(recent_section, recent_file_key(slot), not_used_text, whole_value_buffer);
 }
 
 void write_slot(const QString& settings_path, int slot, const QString& value) {
@@ -28,6 +28,9 @@ void add_recent_file(const QString& settings_path, const QString& path) {
     // system's encoding keeps its bytes. The reader has taken the blanks around a value off;
     // blanks it kept were quoted, and belong to the path.
     const QString added = profile_value_of_file_name(path);
+    // A name no line can hold is not entered: the list is not moved down for it.
+    if (!profile_value_bytes(added))
+        return;
     const ProfileSnapshot settings = ProfileSnapshot::read(settings_path);
     for (int slot = recent_file_slots - 1; slot >= 1; --slot) {
         const QString value = read_slot(settings, slot);

@@ -12,7 +12,7 @@ QString settings_file_path(const QString& config_folder) {
 std::optional<MultimediaSetting> read_multimedia_setting(const QString& settings_path) {
     const QString media_root = file_name_of_profile_value(get_private_profile_string(
         QStringLiteral("multimedia"), QStringLiteral("cd_drive"), not_used_text,
-        settings_buffer_size, settings_path));
+        whole_value_buffer, settings_path));
     if (media_root == not_used_text)
         return std::nullopt;
     // A drive root "D:\" gives "D:" as before; on Linux the root is a folder, which is

@@ -8,8 +8,6 @@ namespace ondrakite {
 inline const QString settings_file_name = QStringLiteral("ZELKO.INI");
 // The value that marks a setting or a recent-file slot as empty.
 inline const QString not_used_text = QStringLiteral("Not Used");
-// Characters of the read buffer for the multimedia and recent-file keys.
-inline constexpr int settings_buffer_size = 255;
 
 // The settings file of `config_folder`, its name matched without regard to case
 // (ZELKO.INI and zelko.ini are one file).

@@ -84,6 +84,25 @@ TEST_F(ParseEntry, CodeBelowRamMakesARomModuleWithRomGaps) {
     EXPECT_TRUE(std::filesystem::exists(folder.file("boot.lst")));
 }
 
+// The module's comment is the source's name on its one line: a line break of the name is a
+// blank there, so the module still reads (a line feed would leave "START OF DATA" off line 6).
+TEST_F(ParseEntry, ALineBreakInTheSourcesNameIsABlankInTheModulesComment) {
+    ASSERT_NE(parse_, nullptr);
+    const struct { const char* name; const char* module; const char* comment; } cases[] = {
+        {"two\nlines.asm", "two\nlines.ram", "two lines.asm"},
+        {"two\r\nlines.asm", "two\r\nlines.ram", "two lines.asm"},
+        {"two\rlines\n.asm", "two\rlines\n.ram", "two lines .asm"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder.write(c.name, source({".ORG $4000", " NOP", ".END"}));
+        EXPECT_EQ(parse(path).code, 0) << c.comment;
+        MemoryImageFile module;
+        ASSERT_EQ(read_memory_image_file(folder.file(c.module), module), ImageFileStatus::loaded) << c.comment;
+        EXPECT_EQ(module.comment, c.comment);
+        EXPECT_EQ(module.values, std::vector<int32_t>{0}) << c.comment;
+    }
+}
+
 TEST_F(ParseEntry, AnErrorWritesTheListingWithTheErrorButNoModule) {
     ASSERT_NE(parse_, nullptr);
     const std::string text = source({".ORG $4000", " NOP", " STA #5", ".END"});

@@ -44,7 +44,7 @@ protected:
     std::string eprom_file(int32_t start, std::vector<int32_t> values) {
         const EpromFile eprom{eprom_file_header, start, start + static_cast<int32_t>(values.size()) - 1,
                               std::move(values)};
-        return folder.write("system.sro", format_eprom_file(eprom));
+        return folder.write("system.sro", format_eprom_file(eprom).value());
     }
 
     int32_t value(int32_t address) const { return machine.memory_cells[address].cell_value; }

@@ -8,6 +8,8 @@
 #include "workbench/testing/module_tools_fixture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 using namespace ondrakite;
@@ -82,6 +84,36 @@ TEST_F(RamToolsTest, SaveRamWritesTheNineLinesOfAThreeByteModule) {
     EXPECT_EQ(read_all(data("three.ram")),
               "ONDRAKITE RAM FILE Version 1.0.0.0\r\n 16384 \r\n 16386 \r\nondrakite\r\n \r\nSTART OF DATA\r\n"
               " 1\r\n 255\r\n 256\r\nEND OF DATA\r\n");
+}
+
+// A second line pasted into the comment becomes a blank, so that the file keeps its lines:
+// a comment "c", CR LF, "START OF DATA" would load the values one line late, 0 and 1.
+TEST_F(RamToolsTest, SaveRamsCommentTakesNoLineBreak) {
+    const struct { const char* pasted; const char* comment; } cases[] = {
+        {"c\r\nSTART OF DATA", "c START OF DATA"},
+        {"two\nlines", "two lines"},
+        {"two\rlines\n", "two lines "},
+    };
+    power_on();
+    set_cell(0x4000, 1);
+    set_cell(0x4001, 2);
+    for (const auto& c : cases) {
+        SaveRamWindow* form = save_ram("4000", "4001");
+        auto* comment = control<QLineEdit>(form, "comment_string");
+        comment->clear();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        comment->paste();
+        EXPECT_EQ(comment->text(), QString(c.comment)) << c.pasted;
+        dialogs.answer_file(data("pasted.ram"));
+        control(form, "Apply_Command")->click();
+        EXPECT_TRUE(message_texts().isEmpty()) << c.pasted;
+        MemoryImageFile saved;
+        ASSERT_EQ(read_memory_image_file(data("pasted.ram").toStdString(), saved), ImageFileStatus::loaded)
+            << c.pasted;
+        EXPECT_EQ(saved.comment, c.comment) << c.pasted;
+        EXPECT_EQ(saved.values, (std::vector<int32_t>{1, 2})) << c.pasted;
+        form->close_form();
+    }
 }
 
 TEST_F(RamToolsTest, SaveRamRefusesAddressesAndBlanksBothFields) {

@@ -7,7 +7,9 @@
 #include "workbench/settings/settings_file.h"
 #include "workbench/testing/commands_fixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <functional>
 
@@ -433,6 +435,24 @@ TEST_F(ProjectCommandsTest, CharacterRomOfTheProjectOrTheDefault) {
     EXPECT_EQ(state.current_char_rom_path, state.default_char_rom_path);
     ASSERT_EQ(dialogs.message_boxes.size(), 1u);
     EXPECT_EQ(dialogs.message_boxes[0].title, "Init Character ROM");
+}
+
+// A character ROM at a long path, saved in the project, is the one the project opens with
+// again, without the default ROM's message.
+TEST_F(ProjectCommandsTest, TheCharacterRomAtALongPathReopensAsItself) {
+    write_all(project("long.prj"), "[No_of_Menus]\r\nCount= 0\r\n");
+    for (const int length : long_name_lengths) {
+        const QString rom = path_of_length(install.root + "/data", length);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(rom).path())) << length;
+        write_all(rom, "x");
+        open_as_project(project("long.prj"));
+        state.current_char_rom_path = rom;
+        projects.save_project();
+        state.current_char_rom_path = state.default_char_rom_path;
+        projects.get_char_rom_name();
+        EXPECT_EQ(state.current_char_rom_path, rom) << length;
+    }
+    EXPECT_TRUE(message_texts().isEmpty());
 }
 
 // A character ROM and a lab under any name the file system holds: the lab is taken as the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/tests/special_files.h"
+#include "platform/tests/file_name_cases.h"
 
 using namespace ondrakite;
 
@@ -196,9 +197,9 @@ TEST(ProjectFile, MeasuresAreReadIntoTheRangeTheyAreWrittenIn) {
 
 // Read, saved and read again, the character ROM name and the lab are what they were, and
 // the file holds the same bytes for them: one pair of quotes taken off at each reading is
-// put back at each writing, a blank at the end of a cut name stays, 8-bit bytes stay bytes.
+// put back at each writing, a long name is read whole, 8-bit bytes stay bytes.
 TEST(ProjectFile, TheCharacterRomNameAndLabReadBackAfterASave) {
-    const QByteArray cut_at_a_blank = QByteArray(126, 'a') + " " + QByteArray(10, 'b');
+    const QByteArray blank_at_127 = QByteArray(126, 'a') + " " + QByteArray(10, 'b');
     const struct {
         const char* why;
         QByteArray value;        // as the file holds it
@@ -207,8 +208,7 @@ TEST(ProjectFile, TheCharacterRomNameAndLabReadBackAfterASave) {
     } cases[] = {
         {"quoted twice", "\"\"x.cro\"\"", "\"x.cro\"", "\"\"x.cro\"\""},
         {"quoted once", "\"/r/a b.cro\"", "/r/a b.cro", "/r/a b.cro"},
-        {"cut at 127 characters ending in a blank", cut_at_a_blank, QString(126, u'a') + u' ',
-         "\"" + QByteArray(126, 'a') + " \""},
+        {"a blank at the 127th character", blank_at_127, QString::fromLatin1(blank_at_127), blank_at_127},
         {"an 8-bit byte", "/r/caf\xE9.cro", QString::fromLatin1("/r/caf\xE9.cro"), "/r/caf\xE9.cro"},
         {"single quotes inside", "'q' and 'r'", "q' and 'r", "q' and 'r"},
         {"double quotes inside single ones", "'\"q\"'", "\"q\"", "\"\"q\"\""},
@@ -229,6 +229,21 @@ TEST(ProjectFile, TheCharacterRomNameAndLabReadBackAfterASave) {
         const ProjectTail again = read_project_tail(write_project(dir, *saved));
         EXPECT_EQ(again.char_rom, tail.char_rom) << c.why;
         EXPECT_EQ(again.multimedia_lab, tail.multimedia_lab) << c.why;
+    }
+}
+
+// Paths run to 4,096 bytes: the character ROM name and the lab a save writes are read back
+// whole, however long (the 128-character reads gave back 127 characters, another file).
+TEST(ProjectFile, LongNamesAreReadBackWhole) {
+    for (const int length : long_name_lengths) {
+        QTemporaryDir dir;
+        const QString name = path_of_length("/r", length);
+        const auto saved = project_file_text(ProjectWriter::save, {}, {name, name});
+        ASSERT_TRUE(saved) << length;
+        const ProjectContents read = read_project_contents(write_project(dir, *saved));
+        EXPECT_EQ(read.tail.char_rom, name) << length;
+        EXPECT_EQ(read.tail.multimedia_lab, name) << length;
+        EXPECT_EQ(read.plan.multimedia_lab, name) << length;
     }
 }
 

@@ -23,6 +23,10 @@ protected:
         for (int slot = 1; slot <= entries.size(); ++slot)
             write_private_profile_string("Recent Files", recent_file_key(slot), entries[slot - 1], settings);
     }
+    QByteArray read_settings() const {
+        QFile file(settings);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     QStringList stored() const {
         QStringList entries;
         for (int slot = 1; slot <= recent_file_slots; ++slot)
@@ -53,6 +57,42 @@ TEST_F(RecentFilesTest, AddingMovesTheListDown) {
         add_recent_file(settings, test.added);
         EXPECT_EQ(stored(), test.entries) << test.name;
         EXPECT_EQ(recent_files_menu_entries(settings), test.menu) << test.name;
+    }
+}
+
+// A name the settings file cannot hold (a line feed ends its line) is not entered, and the
+// list stays exactly as it was: nothing is moved down for it.
+TEST_F(RecentFilesTest, ANameThatCannotBeStoredLeavesTheListAsItWas) {
+    store({a, b, c, d});
+    const QByteArray before = read_settings();
+    for (const QString& refused : {QStringLiteral("/labs/two\nlines.prj"), QStringLiteral("\n")}) {
+        add_recent_file(settings, refused);
+        EXPECT_EQ(stored(), (QStringList{a, b, c, d})) << refused.toStdString();
+        EXPECT_EQ(read_settings(), before) << refused.toStdString();
+    }
+}
+
+// Paths run to 4,096 bytes: an entry is listed whole, opens as itself and moves down whole
+// (the 255-character reads listed 254 and wrote them back cut into slot 2).
+TEST_F(RecentFilesTest, ALongPathIsListedAndMovedDownWhole) {
+    for (const int length : long_name_lengths) {
+        QFile::remove(settings);
+        const QString path = path_of_length("/labs", length);
+        add_recent_file(settings, path);
+        EXPECT_EQ(recent_files_menu_entries(settings), QStringList{path}) << length;
+        add_recent_file(settings, a);
+        EXPECT_EQ(recent_files_menu_entries(settings), (QStringList{a, path})) << length;
+        add_recent_file(settings, path);
+        EXPECT_EQ(recent_files_menu_entries(settings), (QStringList{path, a})) << length;
+
+        QMenu file_menu;
+        QAction* before_exit = file_menu.addSeparator();
+        QString opened;
+        RecentFilesMenu recent(&file_menu, before_exit, settings, [&](const QString& chosen) { opened = chosen; });
+        recent.refresh();
+        EXPECT_EQ(recent.item(1)->text(), path) << length;
+        recent.item(1)->trigger();
+        EXPECT_EQ(opened, path) << length;
     }
 }
 

@@ -50,5 +50,17 @@ TEST(SettingsFile, TheMediaRootIsAFileSystemName) {
     }
 }
 
+// The build writes its own media folder here, at whatever depth the install root lies: the
+// root is read whole.
+TEST(SettingsFile, ALongMediaRootIsReadWhole) {
+    QTemporaryDir config;
+    const QString settings = config.filePath("zelko.ini");
+    for (const int length : long_name_lengths) {
+        const QString root = path_of_length("/srv", length);
+        ASSERT_TRUE(write_private_profile_string("multimedia", "cd_drive", root + "/", settings));
+        EXPECT_EQ(read_multimedia_setting(settings), (MultimediaSetting{root, root + "/Theatre/"})) << length;
+    }
+}
+
 }  // namespace
 }  // namespace ondrakite
