@@ -227,6 +227,23 @@ TEST(HelpViewer, TheInstalledHelpBreaksLinesOnlyBetweenWords) {
     EXPECT_GT(breaks, 20);
 }
 
+// The example programs keep their lines whole: at 800 x 600 the interrupt example's comments
+// once ran out of sight to the right.
+TEST(HelpViewer, EveryExampleLineFitsTheViewerOnASmallScreen) {
+    HelpViewer viewer;
+    viewer.resize(760, 560);  // its size on an 800 x 600 screen
+    int lines = 0;
+    look_at_every_topic(viewer, [&](const std::string& title, QTextDocument& text) {
+        const qreal room = text.textWidth() - 2 * text.documentMargin();
+        for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+            if (!block.blockFormat().hasProperty(QTextFormat::BlockCodeFence)) continue;
+            for (int n = 0; n < block.layout()->lineCount(); ++n, ++lines)
+                EXPECT_LE(block.layout()->lineAt(n).naturalTextWidth(), room) << title << ": " << block.text().toStdString();
+        }
+    });
+    EXPECT_GT(lines, 20);
+}
+
 TEST(HelpViewer, MissingHelpFileIsReportedInTheViewer) {
     HelpViewer viewer;
     viewer.open_help_file("/nonexistent/help/zelko.hlp");
