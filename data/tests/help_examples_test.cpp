@@ -11,6 +11,16 @@
 #include "devices/core/output_port_dispatcher.h"
 #include "devices/core/terminal.h"
 #include "engine/core/tests/engine_fixture.h"
+#include "engine/panels/breakpoint_window.h"
+#include "platform/scripted_dialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 
 #include <set>
 
@@ -205,4 +215,90 @@ TEST(HelpExamples, TheCalculatorTopicGivesTheDisplaysByteFormat) {
             EXPECT_EQ(listed[value], QString("adds ") + (*key == "-" ? "\"-\"" : "the digit 0 to 9"));
         }
     }
+}
+
+// The interrupt example counts on the LEDs: run, it shows 0; each interrupt the Tools menu
+// raises runs the service routine once and the LEDs show one more.
+TEST_F(HelpExample, TheInterruptExampleCountsEachInterruptOnTheLeds) {
+    EXPECT_EQ(topics_found_by("interrupt example").value(0), "Interrupts");
+    EXPECT_TRUE(flat_text(help_topic("Interrupts")).contains("Choose **Tools > Interupt**"));
+    const assembler::Assembly assembly = assembler::assemble_source(example_of("Interrupts").toStdString());
+    load(assembly);
+    ASSERT_EQ(assembly.end_value, 0x4000);  // .END start
+    // Tools > Interupt, twice while the loop runs; then the power goes off.
+    for (int pump : {300, 600}) hooks.at_pump(pump, [](RecordingHooks& h) { h.raise_interrupt(); });
+    hooks.at_pump(900, [](RecordingHooks& h) { h.power_off(); });
+    hooks.press_run(0x4000);
+    std::vector<int> shown;  // the LEDs' values, each once
+    for (const auto& [address, value] : hooks.output_writes) {
+        EXPECT_EQ(address, 0xF020);
+        if (shown.empty() || shown.back() != value) shown.push_back(value);
+    }
+    EXPECT_EQ(shown, std::vector<int>({0, 1, 2}));
+    EXPECT_TRUE(called("set_status_text(message,SERVICING INTERRUPT)")) << hooks.calls.size();
+    EXPECT_TRUE(hooks.message_boxes.empty());
+    EXPECT_EQ(machine.cpu.stack_pointer, 0xEFFF);  // every RTI took back what the entry saved
+}
+
+// The sound card's example writes the number of the chime to the card's port.
+TEST_F(HelpExample, TheSoundCardExamplePlaysTheChime) {
+    load(assemble_at_4000(example_of("The sound card and the video card")));
+    run_to_halt();
+    EXPECT_EQ(hooks.output_writes, (std::vector<std::pair<int32_t, int32_t>>{{0xF025, 1}}));
+}
+
+// The breakpoint topic's window, used as it says: its captions are the window's, the address
+// of its example typed in sets the breakpoint, and the first program stops before the JMP on
+// every Run.
+TEST_F(HelpExample, TheBreakpointExampleStopsTheFirstProgramBeforeItsJump) {
+    // The captions as they stand, "Address  $" with its two blanks.
+    const QString topic = flat_text(help_topic("The memory walker and breakpoints"));
+    ScriptedDialogs dialogs;
+    QMdiArea area;
+    BreakpointWindow* window = open_breakpoint_window(area, machine, hooks);
+    ASSERT_NE(window, nullptr);
+    QStringList captions = {window->windowTitle(), window->findChild<QLabel*>("Label1")->text()};
+    for (const char* option : {"set_option", "clear_option"}) captions << window->findChild<QRadioButton*>(option)->text();
+    captions << window->findChild<QCheckBox*>("clear_all")->text();
+    for (const QString& caption : captions) EXPECT_TRUE(topic.contains('"' + caption + '"')) << caption.toStdString();
+    for (const char* button : {"Apply_command", "Cancel_Command"}) {
+        const QString caption = window->findChild<QPushButton*>(button)->text().remove('&');
+        EXPECT_TRUE(topic.contains("**" + caption + "**")) << caption.toStdString();
+    }
+
+    const auto apply = [&](const QString& address) {
+        window->findChild<QLineEdit*>("address")->setText(address);
+        window->findChild<QRadioButton*>("set_option")->click();
+        window->findChild<QPushButton*>("Apply_command")->click();
+    };
+    apply("10001");
+    EXPECT_EQ(dialogs.message_boxes.size(), 1u);  // "An address above $10000 is refused"
+    const QRegularExpressionMatch example = QRegularExpression(R"(set a breakpoint at (\w+) \(its JMP\))").match(topic.simplified());
+    ASSERT_TRUE(example.hasMatch());
+    apply(example.captured(1));
+    const int32_t jump = example.captured(1).toInt(nullptr, 16);
+    EXPECT_EQ(machine.memory_cells[jump].breakpoint_flag, 1);
+    const std::vector<int> program = program_bytes(help_topic("Your first program"));
+    for (std::size_t k = 0; k < program.size(); ++k)
+        machine.memory_cells[0x4000 + static_cast<int32_t>(k)].cell_value = program[k];
+    EXPECT_EQ(machine.memory_cells[jump].cell_value, 0xC1);  // JMP
+
+    // Each stop waits before the JMP, marked, with STEP shown; Run goes once round the loop.
+    std::vector<std::size_t> writes_at_stops;
+    for (int stop : {1, 2})
+        hooks.at_wait(stop, [&, stop](RecordingHooks& h) {
+            EXPECT_EQ(machine.cpu.program_counter, jump);
+            EXPECT_EQ(machine.memory_cells[jump].pc_marker, 2);
+            const auto shown = std::find_if(h.calls.rbegin(), h.calls.rend(), [](const std::string& call) {
+                return call.starts_with("set_status_text(mode_status,");
+            });
+            EXPECT_TRUE(shown != h.calls.rend() && *shown == "set_status_text(mode_status,STEP)");
+            writes_at_stops.push_back(h.output_writes.size());
+            if (stop == 1) h.press_run();
+            else h.power_off();
+        });
+    hooks.press_run(0x4000);
+    EXPECT_EQ(writes_at_stops, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(hooks.output_writes.front(), std::make_pair(0xF020, 0xA5));
+    window->close();
 }

@@ -157,6 +157,15 @@ TEST_F(CommandsTest, TheRefusalOfASecondPrimaryDeviceHasAHelpTopic) {
     EXPECT_TRUE(flat_text(topic).contains('"' + dialogs.message_boxes[0].title + '"'));
     for (const char* typed : {"Sorry", "Switch Panel is active", "primary device", "Configure Main"})
         EXPECT_EQ(topics_found_by(typed).value(0), topic.title) << typed;
+    // The whole sentence of either box, as a learner pastes it, finds it too.
+    state.machine.primary_input_devices[switch_panel_entry].plugged = 0;
+    state.machine.primary_input_devices[keypad_entry].plugged = 1;
+    dispatcher.run_command("Switch Panel");
+    ASSERT_EQ(dialogs.message_boxes.size(), 2u);
+    for (const MessageBoxRequest& box : dialogs.message_boxes) {
+        EXPECT_EQ(topics_found_by(box.text).value(0), topic.title) << box.text.toStdString();
+        EXPECT_EQ(topics_found_by(box.title).value(0), topic.title) << box.title.toStdString();
+    }
 }
 
 // The keypad's topic says where it is and what each key does.

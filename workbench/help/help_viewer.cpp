@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -21,6 +22,18 @@ namespace ondrakite {
 
 namespace {
 constexpr int topic_role = Qt::UserRole;
+
+QString cell_text(const QTextTableCell& cell) {
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText().trimmed();
+}
+
+bool row_holds(const QTextTable& table, int row, const QString& text) {
+    for (int column = 0; column < table.columns(); ++column)
+        if (cell_text(table.cellAt(row, column)) == text) return true;
+    return false;
+}
 
 // A table's columns are at least as wide as their headings: the layout would otherwise
 // break a heading inside a word ("byte" over "s") to give the other columns room.
@@ -76,14 +89,17 @@ HelpViewer::HelpViewer(QWidget* parent)
     resize(820, 560);
 
     connect(search_text_, &QLineEdit::textChanged, this, &HelpViewer::refresh_keyword_list);
+    topic_text_->setOpenLinks(false);
+    connect(topic_text_, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& link) { show_topic(linked_topic(link.toString())); });
     connect(search_text_, &QLineEdit::returnPressed, this, [this] {
-        if (keyword_list_->count() > 0) show_topic(keyword_list_->item(0)->data(topic_role).toInt());
+        if (keyword_list_->count() > 0) show_keyword_item(keyword_list_->item(0));
     });
+    connect(keyword_list_, &QListWidget::itemActivated, this, &HelpViewer::show_keyword_item);
+    connect(keyword_list_, &QListWidget::itemClicked, this, &HelpViewer::show_keyword_item);
     const auto show_item = [this](QListWidgetItem* item) {
         if (item) show_topic(item->data(topic_role).toInt());
     };
-    connect(keyword_list_, &QListWidget::itemActivated, this, show_item);
-    connect(keyword_list_, &QListWidget::itemClicked, this, show_item);
     connect(topic_list_, &QListWidget::itemActivated, this, show_item);
     connect(topic_list_, &QListWidget::itemClicked, this, show_item);
 }
@@ -121,7 +137,7 @@ void HelpViewer::show_topic(int topic) {
     // instruction set's).
     auto* text = new QTextDocument(topic_text_);
     text->setDefaultFont(topic_text_->document()->defaultFont());
-    text->setMarkdown("# " + shown.title + "\n\n" + shown.text);
+    text->setMarkdown("# " + shown.title + "\n\n" + link_topic_references(help_, shown.text));
     keep_table_headings_whole(*text);
     // The browser's first document is its own and goes with the change; later ones are ours.
     QTextDocument* previous = topic_text_->document();
@@ -129,6 +145,42 @@ void HelpViewer::show_topic(int topic) {
     topic_text_->setDocument(text);
     if (previous_is_ours) delete previous;
     topic_list_->setCurrentRow(topic);
+}
+
+void HelpViewer::show_keyword(const KeywordMatch& match) {
+    show_topic(match.topic);
+    show_rows_holding(match.keyword);
+}
+
+void HelpViewer::show_keyword_item(const QListWidgetItem* item) {
+    if (item) show_keyword({item->text(), item->data(topic_role).toInt()});
+}
+
+void HelpViewer::show_rows_holding(const QString& keyword) {
+    QTextDocument& text = *topic_text_->document();
+    for (QTextFrame* frame : text.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr) continue;
+        int first = 1;  // row 0 holds the headings
+        while (first < table->rows() && !row_holds(*table, first, keyword)) ++first;
+        if (first == table->rows()) continue;
+        int last = first;
+        while (last + 1 < table->rows() && row_holds(*table, last + 1, keyword)) ++last;
+        // The rows of one name stand together (the six of LDA): the view starts at the first.
+        const QString name = cell_text(table->cellAt(first, 0));
+        int top = first;
+        while (top > 1 && cell_text(table->cellAt(top - 1, 0)) == name) --top;
+
+        QTextCursor rows = table->cellAt(first, 0).firstCursorPosition();
+        rows.setPosition(table->cellAt(last, table->columns() - 1).lastCursorPosition().position(),
+                         QTextCursor::KeepAnchor);
+        topic_text_->setTextCursor(rows);
+        const QTextCursor top_row = table->cellAt(top, 0).firstCursorPosition();
+        const int above_text = int(table->format().cellPadding() + table->format().border());
+        QScrollBar& bar = *topic_text_->verticalScrollBar();
+        bar.setValue(bar.value() + topic_text_->cursorRect(top_row).top() - above_text);
+        return;
+    }
 }
 
 void HelpViewer::refresh_keyword_list() {

@@ -15,7 +15,10 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -73,6 +76,10 @@ TEST(HelpFile, SearchPutsKeywordsThatBeginWithTheTextFirst) {
         {"", {"breakpoint", "memory walker", "power off", "power on", "start"}},
         {"p", {"power off", "power on", "breakpoint"}},
         {"zebra", {}},
+        // A typed sentence finds the keywords it holds as whole words, the longest first.
+        {"the memory walker stops before it", {"memory walker"}},
+        {"press start, then power on", {"power on", "start"}},
+        {"restart", {}},
     };
     for (const auto& c : cases) {
         QStringList found;
@@ -131,6 +138,21 @@ TEST(HelpFile, TheInstalledHelpTeachesTheMachine) {
                                  mode_caption(entry.mode) + " | " + QString::number(entry.length);
         EXPECT_EQ(rows[opcode], expected) << opcode.toStdString();
     }
+}
+
+// The index lists a keyword once: "ports" once stood in two topics, "run" beside "RUN".
+TEST(HelpFile, NoKeywordOfTheInstalledHelpIsListedTwice) {
+    QFile file(installed_help());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const HelpFile help = parse_help_file(QString::fromUtf8(file.readAll()));
+    std::map<QString, QString> owner;  // keyword in lower case -> its topic
+    for (const HelpTopic& topic : help.topics)
+        for (const QString& keyword : topic.keywords) {
+            const auto [first, inserted] = owner.emplace(keyword.toLower(), topic.title);
+            EXPECT_TRUE(inserted) << keyword.toStdString() << " in " << topic.title.toStdString() << " and in "
+                                  << first->second.toStdString();
+        }
+    EXPECT_GT(owner.size(), 150u);
 }
 
 TEST(HelpViewer, TypingAKeywordOfTheInstalledHelpShowsItsTopic) {
@@ -205,6 +227,23 @@ TEST(HelpViewer, TheInstalledHelpBreaksLinesOnlyBetweenWords) {
     EXPECT_GT(breaks, 20);
 }
 
+// The example programs keep their lines whole: at 800 x 600 the interrupt example's comments
+// once ran out of sight to the right.
+TEST(HelpViewer, EveryExampleLineFitsTheViewerOnASmallScreen) {
+    HelpViewer viewer;
+    viewer.resize(760, 560);  // its size on an 800 x 600 screen
+    int lines = 0;
+    look_at_every_topic(viewer, [&](const std::string& title, QTextDocument& text) {
+        const qreal room = text.textWidth() - 2 * text.documentMargin();
+        for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+            if (!block.blockFormat().hasProperty(QTextFormat::BlockCodeFence)) continue;
+            for (int n = 0; n < block.layout()->lineCount(); ++n, ++lines)
+                EXPECT_LE(block.layout()->lineAt(n).naturalTextWidth(), room) << title << ": " << block.text().toStdString();
+        }
+    });
+    EXPECT_GT(lines, 20);
+}
+
 TEST(HelpViewer, MissingHelpFileIsReportedInTheViewer) {
     HelpViewer viewer;
     viewer.open_help_file("/nonexistent/help/zelko.hlp");
@@ -245,4 +284,166 @@ TEST(HelpViewer, ShowHelpSearchOpensOneWindow) {
             w->close();
         }
     EXPECT_EQ(viewers, 1);
+}
+
+namespace {
+
+QString shown_title(HelpViewer& viewer) {
+    const QListWidgetItem* item = viewer.findChild<QListWidget*>("topic_list")->currentItem();
+    return item ? item->text() : QString();
+}
+
+// A link of the shown topic: its text, and a document position inside it.
+struct ShownLink {
+    QString text;
+    int position;
+};
+
+QList<ShownLink> shown_links(const QTextDocument& text) {
+    QList<ShownLink> links;
+    QString href;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (!format.isAnchor()) {
+                href.clear();
+                continue;
+            }
+            if (format.anchorHref() == href && !links.isEmpty()) {
+                links.last().text += fragment.fragment().text();
+            } else {
+                links.append({fragment.fragment().text(), fragment.fragment().position() + 1});
+            }
+            href = format.anchorHref();
+        }
+        href.clear();
+    }
+    return links;
+}
+
+// Clicks the text at the document position as a reader does, scrolled into sight first.
+void click_text_at(QTextBrowser& browser, int position) {
+    QTextCursor cursor(browser.document());
+    cursor.setPosition(position);
+    browser.setTextCursor(cursor);
+    browser.ensureCursorVisible();
+    const QPoint point = browser.cursorRect(cursor).center();
+    QTest::mouseClick(browser.viewport(), Qt::LeftButton, {}, point);
+}
+
+// The italic names of a topic's text, "*Port addresses*", each with the word before it.
+QList<std::pair<QString, QString>> italic_names(const QString& text) {
+    static const QRegularExpression italic(R"((\S*)\s*(?<![*\w])\*(?![\s*])([^*]+?)(?<![\s*])\*(?![*\w]))");
+    QList<std::pair<QString, QString>> names;
+    for (const QString& paragraph : text.split("\n\n"))
+        for (const QRegularExpressionMatch& match : italic.globalMatch(paragraph))
+            names.append({match.captured(1), match.captured(2).simplified()});
+    return names;
+}
+
+}  // namespace
+
+// Every topic a text refers the reader to, after "See also:" or "see", is a link in the
+// shown topic, and a click on it shows that topic.
+TEST(HelpViewer, EveryReferenceToATopicIsALinkThatOpensIt) {
+    HelpViewer viewer;
+    viewer.resize(760, 560);
+    viewer.open_help_file(installed_help());
+    viewer.show();
+    auto* browser = viewer.findChild<QTextBrowser*>("topic_text");
+    ASSERT_NE(browser, nullptr);
+    QStringList titles;
+    for (const HelpTopic& topic : viewer.help().topics) titles << topic.title;
+    int followed = 0, see_also = 0;
+    for (int t = 0; t < viewer.help().topics.size(); ++t) {
+        const HelpTopic& topic = viewer.help().topics[t];
+        const qsizetype see_also_at = topic.text.indexOf("See also:");
+        const QString see_also_part = see_also_at < 0 ? QString() : topic.text.mid(see_also_at).section("\n\n", 0, 0);
+        QStringList references;
+        for (const auto& [word_before, name] : italic_names(topic.text))
+            if (word_before.endsWith("see", Qt::CaseInsensitive) || titles.contains(name)) references << name;
+        if (see_also_at >= 0) {
+            for (const auto& [word_before, name] : italic_names(see_also_part)) {
+                EXPECT_TRUE(titles.contains(name)) << topic.title.toStdString() << ": See also " << name.toStdString();
+                if (!references.contains(name)) references << name;
+                ++see_also;
+            }
+        }
+        for (const QString& name : references) {
+            SCOPED_TRACE(topic.title.toStdString() + " -> " + name.toStdString());
+            EXPECT_TRUE(titles.contains(name));
+            viewer.show_topic(t);
+            const QList<ShownLink> links = shown_links(*browser->document());
+            const auto link = std::find_if(links.begin(), links.end(),
+                                           [&](const ShownLink& shown) { return shown.text.simplified() == name; });
+            ASSERT_NE(link, links.end());
+            click_text_at(*browser, link->position);
+            EXPECT_EQ(shown_title(viewer), name);
+            ++followed;
+        }
+    }
+    EXPECT_GT(see_also, 10);
+    EXPECT_GT(followed, 30);
+}
+
+// Choosing a mnemonic or an opcode in the index shows the instruction set at the mnemonic's
+// rows, not at the top of its long table, with the chosen rows selected.
+TEST(HelpViewer, ChoosingAnInstructionInTheIndexShowsItsRows) {
+    HelpViewer viewer;
+    viewer.resize(760, 560);  // its size on an 800 x 600 screen
+    viewer.open_help_file(installed_help());
+    viewer.show();
+    auto* search = viewer.findChild<QLineEdit*>("search_text");
+    auto* keywords = viewer.findChild<QListWidget*>("keyword_list");
+    auto* browser = viewer.findChild<QTextBrowser*>("topic_text");
+    ASSERT_TRUE(search && keywords && browser);
+    const auto cell_text = [](const QTextTableCell& cell) {
+        QTextCursor cursor(cell.firstCursorPosition());
+        cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        return cursor.selectedText().trimmed();
+    };
+    const struct {
+        const char* keyword;
+        QStringList selected_opcodes;
+    } cases[] = {
+        {"LDA", {"$90", "$91", "$92", "$93", "$94", "$95"}},
+        {"$91", {"$91"}},
+        {"JNZ", {"$D6"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        search->setText(c.keyword);
+        const QList<QListWidgetItem*> items = keywords->findItems(c.keyword, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        keywords->scrollToItem(items[0]);
+        QTest::mouseClick(keywords->viewport(), Qt::LeftButton, {}, keywords->visualItemRect(items[0]).center());
+        ASSERT_EQ(shown_title(viewer), "The instruction set");
+
+        QTextTable* table = nullptr;
+        for (QTextFrame* frame : browser->document()->rootFrame()->childFrames())
+            if (auto* found = qobject_cast<QTextTable*>(frame); found && found->rows() > 70) table = found;
+        ASSERT_NE(table, nullptr);
+        int first_in_sight = -1, last_in_sight = -1;
+        for (int row = 0; row < table->rows(); ++row) {
+            QTextCursor start(browser->document());
+            start.setPosition(table->cellAt(row, 0).firstPosition());
+            const QRect place = browser->cursorRect(start);
+            if (place.top() >= 0 && place.bottom() <= browser->viewport()->height()) {
+                if (first_in_sight < 0) first_in_sight = row;
+                last_in_sight = row;
+            }
+        }
+        ASSERT_GT(first_in_sight, 0);
+        int selected_row = 0, selected_rows = 0, first_column = 0, columns = 0;
+        browser->textCursor().selectedTableCells(&selected_row, &selected_rows, &first_column, &columns);
+        QStringList selected;
+        for (int row = selected_row; row < selected_row + selected_rows; ++row)
+            selected << cell_text(table->cellAt(row, 2));
+        EXPECT_EQ(selected, c.selected_opcodes);
+        const QString mnemonic = cell_text(table->cellAt(selected_row, 0));
+        // The mnemonic's first row is the first in sight, and all its rows are in sight.
+        EXPECT_EQ(cell_text(table->cellAt(first_in_sight, 0)), mnemonic);
+        EXPECT_NE(cell_text(table->cellAt(first_in_sight - 1, 0)), mnemonic);
+        EXPECT_TRUE(last_in_sight + 1 == table->rows() || cell_text(table->cellAt(last_in_sight, 0)) != mnemonic);
+    }
 }
