@@ -8,7 +8,7 @@
 #include "devices/windows/sound_card_window.h"
 #include "devices/windows/tests/device_test_fixture.h"
 #include "devices/windows/video_card_window.h"
-#include "platform/tests/file_name_cases.h"
+#include "platform/testing/file_name_cases.h"
 
 namespace ondrakite {
 namespace {

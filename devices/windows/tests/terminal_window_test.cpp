@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QMdiSubWindow>
 
-#include "common/tests/special_files.h"
+#include "common/testing/special_files.h"
 #include "devices/core/terminal.h"
 #include "devices/windows/screen_picture.h"
 #include "devices/windows/terminal_window.h"

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "common/tests/special_files.h"
+#include "common/testing/special_files.h"
 
 using namespace ondrakite;
 
