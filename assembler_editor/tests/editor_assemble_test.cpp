@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 
-#include "platform/tests/painted_texts.h"
+#include "platform/testing/painted_texts.h"
 
 namespace ondrakite {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QFileInfo>
 
-#include "common/tests/special_files.h"
+#include "common/testing/special_files.h"
 
 namespace ondrakite {
 namespace {

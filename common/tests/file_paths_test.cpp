@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/tests/special_files.h"
-#include "common/tests/temp_folder.h"
+#include "common/testing/special_files.h"
+#include "common/testing/temp_folder.h"
 
 using namespace ondrakite;
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "common/tests/special_files.h"
+#include "common/testing/special_files.h"
 
 using namespace ondrakite;
 

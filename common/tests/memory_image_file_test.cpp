@@ -5,8 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "common/tests/special_files.h"
-#include "common/tests/temp_folder.h"
+#include "common/testing/special_files.h"
+#include "common/testing/temp_folder.h"
 
 using namespace ondrakite;
 using testing_support::TempFolder;

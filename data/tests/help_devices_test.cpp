@@ -4,7 +4,7 @@
 
 #include "common/memory_image_file.h"
 #include "devices/windows/paper_tape_window.h"
-#include "devices/windows/tests/device_test_fixture.h"
+#include "devices/windows/testing/device_test_fixture.h"
 
 #include <QFile>
 #include <QRegularExpression>

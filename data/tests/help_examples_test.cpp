@@ -6,11 +6,11 @@
 #include "assembler_editor/asm/assembler.h"
 #include "common/memory_image_file.h"
 #include "common/opcode_table.h"
-#include "common/tests/temp_folder.h"
+#include "common/testing/temp_folder.h"
 #include "devices/core/calculator.h"
 #include "devices/core/output_port_dispatcher.h"
 #include "devices/core/terminal.h"
-#include "engine/core/tests/engine_fixture.h"
+#include "engine/core/testing/engine_fixture.h"
 #include "engine/panels/breakpoint_window.h"
 #include "platform/scripted_dialogs.h"
 

@@ -2,7 +2,7 @@
 // the first program's bytes.
 #include "data/tests/help_content.h"
 
-#include "engine/panels/tests/keypad_fixture.h"
+#include "engine/panels/testing/keypad_fixture.h"
 
 #include <QRegularExpression>
 

@@ -1,5 +1,5 @@
 #include "platform/input_held_wait.h"
-#include "platform/tests/painted_texts.h"
+#include "platform/testing/painted_texts.h"
 
 #include <QEventLoop>
 #include <QTimer>

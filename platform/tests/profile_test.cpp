@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "common/tests/special_files.h"
-#include "platform/tests/file_name_cases.h"
+#include "common/testing/special_files.h"
+#include "platform/testing/file_name_cases.h"
 
 namespace ondrakite {
 namespace {

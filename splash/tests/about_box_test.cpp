@@ -1,5 +1,5 @@
 #include "platform/component_registry.h"
-#include "splash/tests/window_probe.h"
+#include "splash/testing/window_probe.h"
 
 #include <QImage>
 #include <QLabel>

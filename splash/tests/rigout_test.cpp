@@ -1,6 +1,6 @@
 #include "platform/component_registry.h"
 #include "splash/rigout_form.h"
-#include "splash/tests/window_probe.h"
+#include "splash/testing/window_probe.h"
 
 #include <QLabel>
 #include <QPointer>

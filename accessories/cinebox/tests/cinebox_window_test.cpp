@@ -3,7 +3,7 @@
 #include "accessories/cinebox/cinebox_window.h"
 #include "platform/media_backend.h"
 #include "platform/scripted_dialogs.h"
-#include "splash/tests/window_probe.h"
+#include "splash/testing/window_probe.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "common/tests/special_files.h"
+#include "common/testing/special_files.h"
 
 namespace ondrakite {
 namespace {

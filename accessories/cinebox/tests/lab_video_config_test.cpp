@@ -1,6 +1,6 @@
 // The lab's entry of mmc.cfg and the clip paths it may name.
 #include "accessories/cinebox/lab_video_config.h"
-#include "platform/tests/file_name_cases.h"
+#include "platform/testing/file_name_cases.h"
 
 #include <QDir>
 #include <QFile>

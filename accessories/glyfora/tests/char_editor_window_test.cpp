@@ -6,7 +6,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/scripted_dialogs.h"
-#include "splash/tests/window_probe.h"
+#include "splash/testing/window_probe.h"
 #include "workbench/char_rom/burnchar_window.h"
 #include "workbench/main_window/main_window.h"
 #include "workbench/main_window/workbench_state.h"

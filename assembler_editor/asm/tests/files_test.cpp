@@ -8,8 +8,8 @@
 #include "assembler_editor/asm/output_files.h"
 #include "assembler_editor/asm/tests/assembly_fixture.h"
 #include "common/memory_image_file.h"
-#include "common/tests/special_files.h"
-#include "common/tests/temp_folder.h"
+#include "common/testing/special_files.h"
+#include "common/testing/temp_folder.h"
 
 namespace ondrakite::assembler {
 namespace {

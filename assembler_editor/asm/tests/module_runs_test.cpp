@@ -4,7 +4,7 @@
 #include "assembler_editor/asm/assemble_file.h"
 #include "assembler_editor/asm/tests/assembly_fixture.h"
 #include "common/memory_image_file.h"
-#include "common/tests/temp_folder.h"
+#include "common/testing/temp_folder.h"
 #include "engine/core/machine.h"
 #include "engine/core/run_loop.h"
 #include "engine/core/testing/recording_hooks.h"

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "common/tests/temp_folder.h"
+#include "common/testing/temp_folder.h"
 #include "devices/core/output_port_dispatcher.h"
 #include "devices/core/port_tables.h"
 #include "engine/core/testing/recording_hooks.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "common/port_tables.h"
-#include "common/tests/temp_folder.h"
+#include "common/testing/temp_folder.h"
 #include "devices/core/port_tables.h"
 #include "engine/core/machine.h"
 #include "engine/core/power_images.h"

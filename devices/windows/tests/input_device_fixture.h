@@ -4,7 +4,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-#include "devices/windows/tests/device_context_fixture.h"
+#include "devices/windows/testing/device_context_fixture.h"
 #include "engine/core/memory_bus.h"
 
 namespace ondrakite {

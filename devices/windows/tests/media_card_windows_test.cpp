@@ -6,9 +6,9 @@
 
 #include "devices/core/media_cards.h"
 #include "devices/windows/sound_card_window.h"
-#include "devices/windows/tests/device_test_fixture.h"
+#include "devices/windows/testing/device_test_fixture.h"
 #include "devices/windows/video_card_window.h"
-#include "platform/tests/file_name_cases.h"
+#include "platform/testing/file_name_cases.h"
 
 namespace ondrakite {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "devices/core/paper_tape.h"
 #include "devices/windows/paper_tape_window.h"
-#include "devices/windows/tests/device_test_fixture.h"
+#include "devices/windows/testing/device_test_fixture.h"
 #include "engine/panels/panel_sounds.h"
 
 namespace ondrakite {

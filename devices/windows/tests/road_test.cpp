@@ -15,7 +15,7 @@
 #include "engine/core/cpu_reset.h"
 #include "engine/core/narration_text.h"
 #include "engine/core/testing/recording_hooks.h"
-#include "engine/panels/tests/panel_fixture.h"
+#include "engine/panels/testing/panel_fixture.h"
 
 namespace ondrakite {
 namespace {

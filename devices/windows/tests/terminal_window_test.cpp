@@ -3,11 +3,11 @@
 #include <QImage>
 #include <QMdiSubWindow>
 
-#include "common/tests/special_files.h"
+#include "common/testing/special_files.h"
 #include "devices/core/terminal.h"
 #include "devices/windows/screen_picture.h"
 #include "devices/windows/terminal_window.h"
-#include "devices/windows/tests/device_test_fixture.h"
+#include "devices/windows/testing/device_test_fixture.h"
 
 namespace ondrakite {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/interpreter.h"
-#include "engine/core/tests/engine_fixture.h"
+#include "engine/core/testing/engine_fixture.h"
 
 namespace ondrakite {
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/core/state_machine_error.h"
-#include "engine/core/tests/engine_fixture.h"
+#include "engine/core/testing/engine_fixture.h"
 
 namespace ondrakite {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/core/memory_bus.h"
 
-#include "engine/core/tests/engine_fixture.h"
+#include "engine/core/testing/engine_fixture.h"
 
 namespace ondrakite {
 namespace {

@@ -1,7 +1,7 @@
 // The step narration of whole instructions, post by post.
 #include "engine/core/interpreter.h"
 #include "engine/core/run_loop.h"
-#include "engine/core/tests/engine_fixture.h"
+#include "engine/core/testing/engine_fixture.h"
 
 namespace ondrakite {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/core/interpreter.h"
 #include "engine/core/state_machine_error.h"
-#include "engine/core/tests/engine_fixture.h"
+#include "engine/core/testing/engine_fixture.h"
 
 namespace ondrakite {
 namespace {

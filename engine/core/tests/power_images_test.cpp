@@ -6,9 +6,9 @@
 #include <set>
 
 #include "common/eprom_file.h"
-#include "common/tests/temp_folder.h"
+#include "common/testing/temp_folder.h"
 #include "engine/core/system_eprom_loader.h"
-#include "engine/core/tests/engine_fixture.h"
+#include "engine/core/testing/engine_fixture.h"
 
 using namespace ondrakite;
 using testing_support::TempFolder;

@@ -1,7 +1,7 @@
 #include "engine/core/run_loop.h"
 
 #include "engine/core/cpu_reset.h"
-#include "engine/core/tests/engine_fixture.h"
+#include "engine/core/testing/engine_fixture.h"
 
 namespace ondrakite {
 namespace {

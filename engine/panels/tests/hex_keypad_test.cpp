@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/hex_field.h"
-#include "engine/panels/tests/keypad_fixture.h"
+#include "engine/panels/testing/keypad_fixture.h"
 
 namespace ondrakite {
 namespace {

@@ -1,6 +1,6 @@
 // The keypad's read-out: the digit texts, the named states, the address and byte shown
 // and the digit entry, read back from the real digits.
-#include "engine/panels/tests/keypad_fixture.h"
+#include "engine/panels/testing/keypad_fixture.h"
 #include "platform/resource_pictures.h"
 
 namespace ondrakite {

@@ -2,7 +2,7 @@
 // inside the event pumps of the code that opened or uses them.
 #include <QMdiSubWindow>
 
-#include "engine/panels/tests/panel_fixture.h"
+#include "engine/panels/testing/panel_fixture.h"
 
 namespace ondrakite {
 namespace {

@@ -3,7 +3,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "engine/panels/tests/panel_fixture.h"
+#include "engine/panels/testing/panel_fixture.h"
 #include "common/eprom_file.h"
 #include "platform/resource_pictures.h"
 

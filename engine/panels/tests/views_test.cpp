@@ -9,7 +9,7 @@
 #include "engine/core/narration_text.h"
 #include "engine/core/testing/recording_hooks.h"
 #include "engine/core/run_loop.h"
-#include "engine/panels/tests/panel_fixture.h"
+#include "engine/panels/testing/panel_fixture.h"
 #include "platform/resource_pictures.h"
 
 namespace ondrakite {

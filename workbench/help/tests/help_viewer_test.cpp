@@ -22,7 +22,7 @@
 #include <functional>
 #include <map>
 
-#include "common/tests/special_files.h"
+#include "common/testing/special_files.h"
 
 using namespace ondrakite;
 

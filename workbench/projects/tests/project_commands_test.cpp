@@ -1,7 +1,7 @@
 #include "workbench/projects/project_commands.h"
 
 #include "platform/message_box.h"
-#include "platform/tests/file_name_cases.h"
+#include "platform/testing/file_name_cases.h"
 #include "platform/units.h"
 #include "workbench/projects/recent_files.h"
 #include "workbench/settings/settings_file.h"

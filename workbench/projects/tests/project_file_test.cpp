@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "common/tests/special_files.h"
-#include "platform/tests/file_name_cases.h"
+#include "common/testing/special_files.h"
+#include "platform/testing/file_name_cases.h"
 
 using namespace ondrakite;
 

@@ -1,7 +1,7 @@
 #include "workbench/projects/recent_files.h"
 
 #include "platform/profile.h"
-#include "platform/tests/file_name_cases.h"
+#include "platform/testing/file_name_cases.h"
 #include "workbench/projects/recent_files_menu.h"
 #include "workbench/settings/settings_file.h"
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "workbench/settings/settings_file.h"
 
 #include "platform/profile.h"
-#include "platform/tests/file_name_cases.h"
+#include "platform/testing/file_name_cases.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "platform/component_registry.h"
 #include "platform/media_backend.h"
 #include "platform/scripted_dialogs.h"
-#include "splash/tests/window_probe.h"
+#include "splash/testing/window_probe.h"
 #include "workbench/main_window/main_window.h"
 #include "workbench/main_window/workbench_state.h"
 #include "workbench/shell/about_box.h"
@@ -22,7 +22,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "common/tests/special_files.h"
+#include "common/testing/special_files.h"
 
 namespace ondrakite {
 namespace {

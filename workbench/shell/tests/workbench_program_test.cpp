@@ -1,6 +1,6 @@
 #include "workbench/shell/workbench_program.h"
 
-#include "common/tests/special_files.h"
+#include "common/testing/special_files.h"
 #include "devices/windows/terminal_window.h"
 #include "engine/panels/message_window.h"
 #include "platform/launcher.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/panels/hex_keypad.h"
-#include "engine/panels/tests/panel_fixture.h"
+#include "engine/panels/testing/panel_fixture.h"
 #include "platform/keypad_glyph_strip.h"
 
 namespace ondrakite {

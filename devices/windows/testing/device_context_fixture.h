@@ -6,7 +6,7 @@
 #include "devices/windows/device_window.h"
 #include "devices/windows/device_window_context.h"
 #include "devices/windows/device_window_factory.h"
-#include "engine/panels/tests/panel_fixture.h"
+#include "engine/panels/testing/panel_fixture.h"
 
 namespace ondrakite {
 
