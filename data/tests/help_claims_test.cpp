@@ -77,6 +77,8 @@ TEST_F(HelpClaims, OnlyThePowerSwitchesWritePowerOff) {
                                                      "with the switch panel's power lever or the keypad's ON key.*"
                                                      "they leave the last word \\(RESET, RUN or STEP\\)")
                              .captured(0);
+    // The word the status bar shows, typed into the search, leads to that sentence.
+    EXPECT_EQ(topics_found_by("POWER_OFF").value(0), "The main window");
     press("CPU_Panel", "Power_Switch");
     EXPECT_EQ(mode_word(), "RESET");
     press("CPU_Panel", "Power_Switch");
