@@ -248,6 +248,23 @@ TEST_F(HelpClaims, TheCharacterRomChipAsksForTheJedecFileFirst) {
     EXPECT_TRUE(QFile::exists(state.folders.data_folder + "/" + said.captured(4)));
 }
 
+// A cancelled glyph file dialog leaves the burner open, and its Burn then writes the blank
+// image the help warns of.
+TEST_F(HelpClaims, TheCharacterRomChipCancelledLeavesABlankBurn) {
+    const QString blank = sentence("Character ROMs", R"re(If you cancel the file dialog, the window stays open with )re"
+                                                     R"re(no file: \*\*Burn\*\* would then write a blank character ROM )re"
+                                                     R"re(named "(\w+)")re")
+                              .captured(1);
+    program.run_command("EPROM Burner");
+    dialogs.cancel_file();
+    press("romdrive", "Picture1");
+    ASSERT_EQ(dialogs.file_dialogs.size(), 1u);
+    ASSERT_TRUE(program.windows().is_open("burnchar"));
+    press("burnchar", "burn_button");
+    EXPECT_FALSE(program.windows().is_open("burnchar"));
+    EXPECT_EQ(QDir(state.folders.data_folder).entryList(QDir::Files), QStringList({blank}));
+}
+
 // On an 800 x 600 screen (a main window 540 high) the windows that lie partly below the
 // shown area are the ones the help sends the learner down to.
 TEST_F(HelpClaims, OnASmallScreenTheHelpSaysToScrollToTheLowestWindows) {
