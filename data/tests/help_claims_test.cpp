@@ -77,6 +77,8 @@ TEST_F(HelpClaims, OnlyThePowerSwitchesWritePowerOff) {
                                                      "with the switch panel's power lever or the keypad's ON key.*"
                                                      "they leave the last word \\(RESET, RUN or STEP\\)")
                              .captured(0);
+    // The word the status bar shows, typed into the search, leads to that sentence.
+    EXPECT_EQ(topics_found_by("POWER_OFF").value(0), "The main window");
     press("CPU_Panel", "Power_Switch");
     EXPECT_EQ(mode_word(), "RESET");
     press("CPU_Panel", "Power_Switch");
@@ -244,6 +246,23 @@ TEST_F(HelpClaims, TheCharacterRomChipAsksForTheJedecFileFirst) {
     EXPECT_EQ(program.windows().frame("burnchar")->widget()->windowTitle(), said.captured(2));
     press("burnchar", "burn_button");
     EXPECT_TRUE(QFile::exists(state.folders.data_folder + "/" + said.captured(4)));
+}
+
+// A cancelled glyph file dialog leaves the burner open, and its Burn then writes the blank
+// image the help warns of.
+TEST_F(HelpClaims, TheCharacterRomChipCancelledLeavesABlankBurn) {
+    const QString blank = sentence("Character ROMs", R"re(If you cancel the file dialog, the window stays open with )re"
+                                                     R"re(no file: \*\*Burn\*\* would then write a blank character ROM )re"
+                                                     R"re(named "(\w+)")re")
+                              .captured(1);
+    program.run_command("EPROM Burner");
+    dialogs.cancel_file();
+    press("romdrive", "Picture1");
+    ASSERT_EQ(dialogs.file_dialogs.size(), 1u);
+    ASSERT_TRUE(program.windows().is_open("burnchar"));
+    press("burnchar", "burn_button");
+    EXPECT_FALSE(program.windows().is_open("burnchar"));
+    EXPECT_EQ(QDir(state.folders.data_folder).entryList(QDir::Files), QStringList({blank}));
 }
 
 // On an 800 x 600 screen (a main window 540 high) the windows that lie partly below the
