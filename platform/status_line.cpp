@@ -1,7 +1,10 @@
 #include "platform/status_line.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace ondrakite {
 
@@ -59,6 +62,18 @@ void StatusLine::paintEvent(QPaintEvent*) {
     drawFrame(&painter);
     style()->drawItemText(&painter, rect().marginsRemoved(text_margins()), static_cast<int>(shown_alignment()),
                           palette(), isEnabled(), shown_text(), foregroundRole());
+}
+
+bool StatusLine::event(QEvent* event) {
+    // A tooltip that looks like markup ("<b>" in a path) would be shown as markup: it goes as
+    // markup that shows the text as it stands.
+    if (event->type() == QEvent::ToolTip && Qt::mightBeRichText(toolTip())) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), "<p style='white-space:pre'>" + toolTip().toHtmlEscaped() + "</p>",
+                           this, rect());
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 }  // namespace ondrakite

@@ -22,6 +22,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Shows the tooltip as plain text, as the line does.
+    bool event(QEvent* event) override;
 
 private:
     // From the edges to where the text goes: the frame, the margins and a framed label's indent.

@@ -1,8 +1,11 @@
 #include "platform/status_line.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QTextDocument>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using namespace ondrakite;
@@ -76,6 +79,25 @@ TEST_F(StatusLineTest, ALineBreakInTheTextShowsAsABlankOnTheOneLine) {
         EXPECT_EQ(line->shown_text(), "Open File:/tmp/two lines.asm") << text;
         EXPECT_EQ(window.statusBar()->height(), height) << text;
         EXPECT_EQ(line->text(), text);
+    }
+}
+
+// The tooltip shows the text as it stands: a path holding "<b>" or "&lt;" is no markup there
+// either, and a long text is all there.
+TEST_F(StatusLineTest, TheTooltipShowsTheWholeTextAsItStands) {
+    for (const QString& text : {QString("Open File:/tmp/<b>bold</b>.asm"), QString("<i>a.asm"),
+                                QString("Save File As:/tmp/a &lt; b.asm"), QString("plain ").repeated(40)}) {
+        show(text);
+        QHelpEvent hover(QEvent::ToolTip, line->rect().center(), line->mapToGlobal(line->rect().center()));
+        QApplication::sendEvent(line, &hover);
+        ASSERT_TRUE(QToolTip::isVisible()) << text.toStdString();
+        QTextDocument shown;
+        if (Qt::mightBeRichText(QToolTip::text()))
+            shown.setHtml(QToolTip::text());
+        else
+            shown.setPlainText(QToolTip::text());
+        EXPECT_EQ(shown.toPlainText().toStdString(), text.toStdString());
+        QToolTip::hideText();
     }
 }
 
