@@ -1,5 +1,7 @@
 #include "platform/status_line.h"
 
+#include "common/image_lines.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
@@ -41,10 +43,7 @@ QMargins StatusLine::text_margins() const {
 
 QString StatusLine::shown_text() const {
     // The line has one line: a line break in the text shows as a blank.
-    QString one_line = text();
-    one_line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    one_line.replace(u'\r', u' ');
-    one_line.replace(u'\n', u' ');
+    const QString one_line = QString::fromStdString(line_breaks_as_blanks(text().toStdString()));
     return fontMetrics().elidedText(one_line, Qt::ElideRight, rect().marginsRemoved(text_margins()).width());
 }
 

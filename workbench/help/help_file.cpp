@@ -8,6 +8,8 @@ namespace ondrakite {
 
 namespace {
 
+const QString topic_link_scheme = QStringLiteral("topic:");
+
 // True when `text` holds `word` with no letter or digit joined to it on either side.
 bool holds_whole_word(const QString& text, const QString& word) {
     for (qsizetype at = text.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
@@ -67,12 +69,12 @@ QList<KeywordMatch> search_help_keywords(const HelpFile& help, const QString& ty
     return starting + containing + held;
 }
 
-QString topic_link(int topic) { return "topic:" + QString::number(topic); }
+QString topic_link(int topic) { return topic_link_scheme + QString::number(topic); }
 
 int linked_topic(const QString& link) {
-    if (!link.startsWith("topic:")) return -1;
+    if (!link.startsWith(topic_link_scheme)) return -1;
     bool number = false;
-    const int topic = link.mid(6).toInt(&number);
+    const int topic = link.mid(topic_link_scheme.size()).toInt(&number);
     return number ? topic : -1;
 }
 
